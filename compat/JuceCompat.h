@@ -1,0 +1,54 @@
+#pragma once
+
+/*  The few calls that differ between JUCE 8 (the Linux build) and JUCE 7 (the MinGW build, which
+    JUCE 8 refuses). Nothing else in the tree asks for JUCE's version.
+*/
+
+#include <juce_graphics/juce_graphics.h>
+
+#if JUCE_LINUX && JUCE_MAJOR_VERSION >= 8
+namespace juce::detail
+{
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+#elif JUCE_LINUX
+namespace juce
+{
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+#endif
+
+namespace compat
+{
+/** A font of the given typeface, at JUCE's default height. */
+inline juce::Font makeFont (const juce::Typeface::Ptr& typeface)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    return juce::Font (juce::FontOptions (typeface));
+#else
+    return juce::Font (typeface);
+#endif
+}
+
+/** The width of one line of text, in pixels. */
+inline float textWidth (const juce::Font& font, const juce::String& text)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    return juce::GlyphArrangement::getStringWidth (font, text);
+#else
+    return font.getStringWidthFloat (text);
+#endif
+}
+
+#if JUCE_LINUX
+/** Delivers what is waiting in JUCE's message queue, without blocking. False when nothing was waiting. */
+inline bool dispatchPendingMessages()
+{
+#if JUCE_MAJOR_VERSION >= 8
+    return juce::detail::dispatchNextMessageOnSystemQueue (true);
+#else
+    return juce::dispatchNextMessageOnSystemQueue (true);
+#endif
+}
+#endif
+} // namespace compat
