@@ -12,6 +12,9 @@ set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
+# Source files named *_linux.cpp or *_windows.cpp hold all that differs between the two.
+string(TOLOWER "${CMAKE_SYSTEM_NAME}" TORVEX_PLATFORM)
+
 # Fused multiply-adds round differently, and a bounce must sound the same on every machine.
 add_compile_options(-ffp-contract=off)
 
