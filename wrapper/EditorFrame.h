@@ -1,0 +1,36 @@
+#pragma once
+
+#include "wrapper/Host.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace wrapper
+{
+/** The window that sits inside the host's. It owns the editor, takes the size that the editor gives
+    itself, and asks the host to follow. [main thread]
+*/
+class EditorFrame final : private juce::Component
+{
+public:
+    EditorFrame (std::unique_ptr<juce::AudioProcessorEditor> editor, const Host& host);
+    ~EditorFrame() override;
+
+    using Component::setVisible;
+
+    void setHostScale (float scale);
+    bool embedIn (void* nativeParent);
+
+    /** In the host's pixels. */
+    juce::Point<uint32_t> getSizeForHost() const;
+
+private:
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
+    void childBoundsChanged (juce::Component*) override;
+    void applyScale();
+
+    const std::unique_ptr<juce::AudioProcessorEditor> editor;
+    const Host& host;
+    float hostScale = 1.0f;
+    juce::Point<uint32_t> sizeKnownToHost;
+};
+} // namespace wrapper
