@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace vlm
+{
+/** A widget that is pressed, dragged and released by the left mouse button only. A slider is also not dragged
+    while it is disabled. Hovering, double clicks and the wheel pass as they are.
+*/
+template <typename T>
+class LeftClickOnly : public T
+{
+public:
+    using T::T;
+
+    void mouseDown (const juce::MouseEvent& event) override
+    {
+        if (event.mods.isLeftButtonDown())
+            T::mouseDown (event);
+    }
+
+    void mouseDrag (const juce::MouseEvent& event) override
+    {
+        if (event.mods.isLeftButtonDown() && (this->isEnabled() || ! std::is_base_of_v<juce::Slider, T>) )
+            T::mouseDrag (event);
+    }
+
+    void mouseUp (const juce::MouseEvent& event) override
+    {
+        if (event.mods.isLeftButtonDown())
+            T::mouseUp (event);
+    }
+};
+
+namespace UIKit
+{
+using vlm::LeftClickOnly;
+}
+} // namespace vlm
