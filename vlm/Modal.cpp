@@ -90,7 +90,9 @@ void Modal::resized()
     body.setBounds (getWidth() / 2 - width / 2, getHeight() / 2 - height / 2, width, height);
     body.resized(); // Its flags or its content may have changed although its size has not.
     placeButtons();
-    renderShadow();
+
+    if (isVisible())
+        renderShadow();
 }
 
 void Modal::timerCallback()

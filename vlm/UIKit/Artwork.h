@@ -20,6 +20,11 @@ public:
     */
     juce::Image get() const;
 
+    /** Starts decoding on another thread, for get() to wait for. Decoding is much of the time that a window takes
+        to open, so call this as early as possible for a large picture that the first frame will show.
+    */
+    void prepare() const;
+
 private:
     std::string_view png;
 };

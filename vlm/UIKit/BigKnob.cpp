@@ -8,6 +8,7 @@ namespace vlm::UIKit
 {
 BigKnob::Marker::Marker() : image (assets::big_knob_marker_png)
 {
+    image.prepare();
     setInterceptsMouseClicks (false, false);
 }
 
@@ -21,6 +22,7 @@ BigKnob::BigKnob (bool light)
     : bodyImage (assets::big_knob_body_png), lightBodyImage (assets::big_knob_body_light_png), isLight (light)
 {
     addAndMakeVisible (marker);
+    getBodyImage().prepare();
     cacheKey = isLight ? "lightbigknob" : "bigknob";
     loadLedImages();
 }
@@ -39,7 +41,7 @@ void BigKnob::enablementChanged()
 
 void BigKnob::paint (juce::Graphics& g)
 {
-    paintBody (g, isLight ? lightBodyImage : bodyImage);
+    paintBody (g, getBodyImage());
     paintLedRing (g, getArtScale(), 180.0 * getArtScale());
 }
 

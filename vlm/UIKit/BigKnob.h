@@ -30,6 +30,7 @@ public:
 
 private:
     float getArtScale() const { return (float) getWidth() / 800.0f; }
+    const Artwork& getBodyImage() const { return isLight ? lightBodyImage : bodyImage; }
 
     Marker marker;
     const Artwork bodyImage, lightBodyImage;

@@ -10,13 +10,14 @@ SmallKnob::SmallKnob (bool light)
       lightBodyImage (assets::small_knob_body_light_png),
       isLight (light)
 {
+    getBodyImage().prepare();
     cacheKey = isLight ? "lightsmallknob" : "smallknob";
     loadLedImages();
 }
 
 void SmallKnob::paint (juce::Graphics& g)
 {
-    paintBody (g, isLight ? lightBodyImage : bodyImage);
+    paintBody (g, getBodyImage());
     paintTurned (g, pointerImage, getPointerOpacity());
     paintLedRing (g, getArtScale(), 112.5 * getArtScale());
 }

@@ -17,6 +17,7 @@ public:
 
 private:
     float getArtScale() const { return (float) getWidth() / 361.0f; }
+    const Artwork& getBodyImage() const { return isLight ? lightBodyImage : bodyImage; }
 
     const Artwork bodyImage, lightBodyImage;
     const bool isLight;
