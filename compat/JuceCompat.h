@@ -6,12 +6,12 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-#if JUCE_LINUX && JUCE_MAJOR_VERSION >= 8
+#if JUCE_MAJOR_VERSION >= 8
 namespace juce::detail
 {
 bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 }
-#elif JUCE_LINUX
+#else
 namespace juce
 {
 bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
@@ -40,7 +40,6 @@ inline float textWidth (const juce::Font& font, const juce::String& text)
 #endif
 }
 
-#if JUCE_LINUX
 /** Delivers what is waiting in JUCE's message queue, without blocking. False when nothing was waiting. */
 inline bool dispatchPendingMessages()
 {
@@ -50,5 +49,4 @@ inline bool dispatchPendingMessages()
     return juce::dispatchNextMessageOnSystemQueue (true);
 #endif
 }
-#endif
 } // namespace compat
