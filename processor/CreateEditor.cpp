@@ -1,11 +1,13 @@
-#include "processor/TorvexAudioProcessor.h"
+// The one place where the processor knows of the editor.
+
+#include "editor/TorvexEditor.h"
 
 bool TorvexAudioProcessor::hasEditor() const
 {
-    return false;
+    return true;
 }
 
 juce::AudioProcessorEditor* TorvexAudioProcessor::createEditor()
 {
-    return nullptr;
+    return new TorvexEditor (*this, parameters);
 }
