@@ -1,6 +1,5 @@
 #include "tests/support/Sandbox.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -21,19 +20,7 @@ struct TemporaryFolder
 
     const fs::path path = fs::temp_directory_path() / ("torvex-test-" + std::to_string (std::random_device {}()));
 };
-
-const fs::path& root()
-{
-    static const TemporaryFolder folder;
-    return folder.path;
-}
 } // namespace
-
-void enter()
-{
-    setenv ("HOME", (root() / "home").c_str(), 1);
-    setenv ("XDG_CONFIG_HOME", (root() / "config").c_str(), 1);
-}
 
 void clear()
 {
@@ -42,14 +29,10 @@ void clear()
     fs::create_directories (scratchFolder());
 }
 
-fs::path settingsFolder()
-{
-    return root() / "config" / "velmora" / "torvex";
-}
-
 fs::path scratchFolder()
 {
-    return root() / "scratch";
+    static const TemporaryFolder folder;
+    return folder.path / "scratch";
 }
 
 void writeFile (const fs::path& file, const std::string& content)

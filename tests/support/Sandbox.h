@@ -6,7 +6,9 @@
 /** Where tests keep their files. Both folders are emptied before every test. */
 namespace sandbox
 {
-/** Points the application-data folder away from the user's. Called once, before any test. */
+/** Points the application-data folder away from the user's, or ends the program where that cannot be
+    done. Called once, before any test.
+*/
 void enter();
 
 /** Removes everything that the previous test left behind. */
