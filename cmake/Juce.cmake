@@ -52,3 +52,7 @@ target_compile_definitions(juce_framework
     INTERFACE
         $<TARGET_PROPERTY:juce_framework,COMPILE_DEFINITIONS>)
 target_include_directories(juce_framework SYSTEM INTERFACE "${juce_modules_dir}")
+
+if(MINGW)
+    target_include_directories(juce_framework PRIVATE "${CMAKE_CURRENT_LIST_DIR}/windows/include")
+endif()
