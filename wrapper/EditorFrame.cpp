@@ -1,7 +1,14 @@
 #include "wrapper/EditorFrame.h"
 
+#include "wrapper/Platform.h"
+
 namespace wrapper
 {
+namespace
+{
+constexpr int repaintsPerSecond = 60;
+}
+
 EditorFrame::EditorFrame (std::unique_ptr<juce::AudioProcessorEditor> editorToOwn, const Host& hostToAsk)
     : editor (std::move (editorToOwn)), host (hostToAsk)
 {
@@ -28,6 +35,10 @@ bool EditorFrame::embedIn (void* nativeParent)
     addToDesktop (0, nativeParent);
     applyScale();
     setVisible (true);
+
+    if (platform::needsRepaintTimer)
+        startTimerHz (repaintsPerSecond);
+
     return getPeer() != nullptr;
 }
 
@@ -35,6 +46,13 @@ juce::Point<uint32_t> EditorFrame::getSizeForHost() const
 {
     const auto scaled = [this] (int length) { return uint32_t (juce::roundToInt (float (length) * hostScale)); };
     return { scaled (editor->getWidth()), scaled (editor->getHeight()) };
+}
+
+void EditorFrame::timerCallback()
+{
+    // Menus, tooltips and value bubbles are windows of their own.
+    for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+        juce::ComponentPeer::getPeer (i)->performAnyPendingRepaintsNow();
 }
 
 void EditorFrame::applyScale()

@@ -9,7 +9,7 @@ namespace wrapper
 /** The window that sits inside the host's. It owns the editor, takes the size that the editor gives
     itself, and asks the host to follow. [main thread]
 */
-class EditorFrame final : private juce::Component
+class EditorFrame final : private juce::Component, private juce::Timer
 {
 public:
     EditorFrame (std::unique_ptr<juce::AudioProcessorEditor> editor, const Host& host);
@@ -26,6 +26,7 @@ public:
 private:
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
     void childBoundsChanged (juce::Component*) override;
+    void timerCallback() override;
     void applyScale();
 
     const std::unique_ptr<juce::AudioProcessorEditor> editor;

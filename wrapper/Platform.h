@@ -14,4 +14,7 @@ void* nativeHandleOf (const clap_window& window);
 extern const bool needsMessagePump;
 
 void pumpMessages();
+
+/** True where JUCE repaints only on the screen's vertical blank. Some screens, Wine's for one, never report it. */
+extern const bool needsRepaintTimer;
 } // namespace wrapper::platform

@@ -6,6 +6,7 @@ namespace wrapper::platform
 {
 const char* const windowApi = CLAP_WINDOW_API_X11;
 const bool needsMessagePump = true;
+const bool needsRepaintTimer = false;
 
 void* nativeHandleOf (const clap_window& window)
 {

@@ -4,6 +4,7 @@ namespace wrapper::platform
 {
 const char* const windowApi = CLAP_WINDOW_API_WIN32;
 const bool needsMessagePump = false;
+const bool needsRepaintTimer = true;
 
 void* nativeHandleOf (const clap_window& window)
 {
