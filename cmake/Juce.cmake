@@ -53,6 +53,12 @@ target_compile_definitions(juce_framework
         $<TARGET_PROPERTY:juce_framework,COMPILE_DEFINITIONS>)
 target_include_directories(juce_framework SYSTEM INTERFACE "${juce_modules_dir}")
 
+# JUCE 7 covers a corner of the editor with its logo. It allows turning that off under the GPL v3,
+# which is the licence of Debian's copy, or under a paid licence.
+if(juce_version VERSION_LESS 8)
+    target_compile_definitions(juce_framework PRIVATE JUCE_DISPLAY_SPLASH_SCREEN=0)
+endif()
+
 if(MINGW)
     target_include_directories(juce_framework PRIVATE "${CMAKE_CURRENT_LIST_DIR}/windows/include")
 endif()
