@@ -64,6 +64,12 @@ bool ClapPlugin::init()
     return true;
 }
 
+void ClapPlugin::closeEditor()
+{
+    gui.destroy();
+    parameters.endOpenGestures();
+}
+
 clap_process_status ClapPlugin::process (const clap_process& block) noexcept
 {
     parameters.flush (block.in_events, block.out_events);
@@ -167,7 +173,7 @@ const clap_plugin_gui* ClapPlugin::getGuiExtension()
         .is_api_supported = forward<&ClapPlugin::gui, &GuiBridge::isApiSupported>,
         .get_preferred_api = forward<&ClapPlugin::gui, &GuiBridge::getPreferredApi>,
         .create = forward<&ClapPlugin::gui, &GuiBridge::create>,
-        .destroy = forward<&ClapPlugin::gui, &GuiBridge::destroy>,
+        .destroy = [] (const clap_plugin* plugin) { self (plugin).closeEditor(); },
         .set_scale = forward<&ClapPlugin::gui, &GuiBridge::setScale>,
         .get_size = forward<&ClapPlugin::gui, &GuiBridge::getSize>,
         .can_resize = refuse,

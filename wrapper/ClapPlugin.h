@@ -33,6 +33,7 @@ private:
 
     // [main thread]
     bool init();
+    void closeEditor();
     bool saveState (const clap_ostream& stream);
     bool loadState (const clap_istream& stream);
 

@@ -131,8 +131,17 @@ void ParameterBridge::parameterValueChanged (int index, float value)
 
 void ParameterBridge::parameterGestureChanged (int index, bool isStarting)
 {
-    entries[size_t (index)].openGestures += isStarting ? 1 : -1;
+    if (juce::Thread::getCurrentThreadId() == mainThread)
+        entries[size_t (index)].openGestures += isStarting ? 1 : -1;
+
     enqueue ({ index, isStarting ? CLAP_EVENT_PARAM_GESTURE_BEGIN : CLAP_EVENT_PARAM_GESTURE_END, 0.0f });
+}
+
+void ParameterBridge::endOpenGestures()
+{
+    for (auto& entry : entries)
+        for (auto open = entry.openGestures.load(); open > 0; --open)
+            entry.parameter->endChangeGesture();
 }
 
 void ParameterBridge::enqueue (const Change& change) noexcept

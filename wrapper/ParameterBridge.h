@@ -30,13 +30,16 @@ public:
     /** [main thread] */
     void requestFlushIfIdle() const;
 
+    /** For when the editor has gone in the middle of a drag: the host would go on recording. [main thread] */
+    void endOpenGestures();
+
 private:
     struct Entry
     {
         juce::AudioProcessorParameter* parameter = nullptr;
         clap_id id = 0;
         std::atomic<juce::Thread::ThreadID> setByHostOn { nullptr };
-        std::atomic<int> openGestures { 0 };
+        std::atomic<int> openGestures { 0 }; // the main thread's; no other outlasts a block
         std::atomic<bool> changeWasLost { false };
         int gesturesOpenInHost = 0; // [flushing thread]
     };
@@ -59,6 +62,7 @@ private:
     juce::AudioProcessorParameter* find (clap_id id) const noexcept;
 
     const Host& host;
+    const juce::Thread::ThreadID mainThread = juce::Thread::getCurrentThreadId();
     std::vector<Entry> entries; // in the processor's order
     ChangeQueue<Change, 4096> changes;
     std::atomic<bool> processing { false };
