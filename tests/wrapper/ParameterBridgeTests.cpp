@@ -19,15 +19,7 @@ struct ClapParameters : PluginFixture
     /** What the host has heard of one parameter since the last call. */
     std::vector<std::string> heardOf (clap_id id)
     {
-        std::vector<std::string> heard;
-
-        for (const auto& event : instance.received.events)
-            if (event.gesture.param_id == id)
-                heard.push_back (event.header.type == CLAP_EVENT_PARAM_GESTURE_BEGIN ? "begin"
-                                 : event.header.type == CLAP_EVENT_PARAM_GESTURE_END
-                                     ? "end"
-                                     : *instance.valueToText (id, event.value.value));
-
+        const auto heard = describe (instance.received.events, id);
         instance.received.events.clear();
         return heard;
     }

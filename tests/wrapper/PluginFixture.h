@@ -29,6 +29,21 @@ protected:
         return { audio[0].begin(), audio[0].end() - 1 };
     }
 
+    /** The events of one parameter: "begin" and "end" for a gesture, and each value's text. */
+    std::vector<std::string> describe (const std::vector<host::EventList::Event>& events, clap_id id) const
+    {
+        std::vector<std::string> texts;
+
+        for (const auto& event : events)
+            if (event.gesture.param_id == id)
+                texts.push_back (event.header.type == CLAP_EVENT_PARAM_GESTURE_BEGIN ? "begin"
+                                 : event.header.type == CLAP_EVENT_PARAM_GESTURE_END
+                                     ? "end"
+                                     : *instance.valueToText (id, event.value.value));
+
+        return texts;
+    }
+
     host::Library library { TORVEX_CLAP_FILE };
     host::Instance instance { library };
 };

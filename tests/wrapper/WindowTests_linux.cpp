@@ -1,0 +1,227 @@
+#include "host/AudioThread.h"
+#include "host/DrumLoop.h"
+#include "host/EditorWindow.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/XScreen.h"
+#include "tests/wrapper/PluginFixture.h"
+
+#include <future>
+
+namespace
+{
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+struct Point
+{
+    int x, y;
+};
+
+// At the default scale.
+constexpr Point engageButton { 92, 96 };
+constexpr Point reverseKnob { 313, 85 };
+constexpr Point repeatKnob { 414, 171 };
+constexpr Point optionsButton { 748, 70 };
+constexpr Point insideOpenMenu { 742, 125 };
+
+// From the open options menu.
+constexpr auto toSizes = "Up Up Up Right";
+constexpr auto toPresets = "Up Up Right";
+
+/** The built plug-in's window in our host, with audio running on its own thread, worked as a user would. */
+class EmbeddedEditor : public PluginFixture
+{
+protected:
+    /** Runs the host's main loop until the condition holds. The limit is only there to end a failing test. */
+    [[nodiscard]] bool runUntil (const std::function<bool()>& condition)
+    {
+        for (const auto limit = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < limit;)
+        {
+            window ? void (window->handleEvents()) : instance.idle();
+            std::ranges::copy (audio.takeEvents(), std::back_inserter (events));
+
+            if (condition())
+                return true;
+
+            std::this_thread::sleep_for (2ms);
+        }
+
+        return false;
+    }
+
+    /** True when the command succeeds. The host goes on running meanwhile. */
+    bool shell (const std::string& command)
+    {
+        auto status = std::async (std::launch::async, [&] { return std::system (command.c_str()); });
+        return runUntil ([&] { return status.wait_for (0s) == std::future_status::ready; }) && status.get() == 0;
+    }
+
+    void xdotool (const std::string& commands) { ASSERT_TRUE (shell ("xdotool " + commands)) << commands; }
+
+    void mouseAt (Point point, const std::string& commands)
+    {
+        const auto bounds = window->getBounds();
+        xdotool ("mousemove " + std::to_string (bounds.x + point.x) + " " + std::to_string (bounds.y + point.y) + " "
+                 + commands);
+    }
+
+    /** Red, green and blue. */
+    std::array<int, 3> colourAt (Point point) const
+    {
+        const auto bounds = window->getBounds();
+        const auto pixel = int (screen.pixelAt (bounds.x + point.x, bounds.y + point.y));
+        return { pixel >> 16, pixel >> 8 & 0xff, pixel & 0xff };
+    }
+
+    bool isLight (Point point) const { return std::ranges::min (colourAt (point)) > 120; }
+    bool showsRed (Point point) const { return colourAt (point)[0] > colourAt (point)[1] + 60; }
+    bool showsGreen (Point point) const { return colourAt (point)[1] > colourAt (point)[0] + 60; }
+
+    bool hasSize (int width, int height) const
+    {
+        return window->getBounds().width == width && window->getBounds().height == height;
+    }
+
+    void open()
+    {
+        window.emplace (instance);
+        ASSERT_TRUE (runUntil ([this] { return showsRed (engageButton); }));
+    }
+
+    void openMenu()
+    {
+        ASSERT_TRUE (runUntil ([this] { return ! isLight (insideOpenMenu); }));
+        mouseAt (optionsButton, "click 1");
+        ASSERT_TRUE (runUntil ([this] { return isLight (insideOpenMenu); }));
+    }
+
+    void chooseFromMenu (const std::string& subMenu, const std::string& keys)
+    {
+        openMenu();
+        xdotool ("key " + subMenu + " " + keys + " Return");
+    }
+
+    bool isOurWindowActive() { return shell ("xdotool getactivewindow getwindowname 2>/dev/null | grep -qx torvex"); }
+
+    void openSaveDialog()
+    {
+        chooseFromMenu (toPresets, "Up");
+        ASSERT_TRUE (
+            runUntil ([this] { return shell ("xdotool getactivewindow >/dev/null 2>&1") && ! isOurWindowActive(); }));
+    }
+
+    std::vector<std::string> heardOf (const char* id) const { return describe (events, idOf (id)); }
+
+    [[nodiscard]] bool hears (const char* id, const std::string& last)
+    {
+        return runUntil ([&] { return ! heardOf (id).empty() && heardOf (id).back() == last; });
+    }
+
+    const XScreen screen;
+    host::AudioThread audio { instance, host::makeDrumLoop (120.0, 1), 120.0 };
+    std::optional<host::EditorWindow> window;
+    std::vector<host::EventList::Event> events;
+};
+
+TEST_F (EmbeddedEditor, ADraggedKnobReachesTheHostAsOneGesture)
+{
+    ASSERT_NO_FATAL_FAILURE (open());
+
+    // 250 pixels are the whole range.
+    mouseAt (reverseKnob, "mousedown 1 mousemove_relative -- 0 -25");
+    ASSERT_TRUE (hears ("reverse_chance", "23.0%"));
+    xdotool ("mousemove_relative -- 0 -25 mouseup 1");
+    ASSERT_TRUE (hears ("reverse_chance", "end"));
+    EXPECT_THAT (heardOf ("reverse_chance"), ElementsAre ("begin", "23.0%", "33.0%", "end"));
+}
+
+TEST_F (EmbeddedEditor, EngageLatchesWhenHeldAndLetsGoAtTheNextClick)
+{
+    ASSERT_NO_FATAL_FAILURE (open());
+
+    mouseAt (engageButton, "mousedown 1");
+    ASSERT_TRUE (runUntil ([this] { return showsGreen (engageButton); }));
+    xdotool ("mouseup 1");
+    ASSERT_TRUE (runUntil ([this] { return showsRed (engageButton); }));
+    EXPECT_THAT (heardOf ("engage"), testing::IsEmpty());
+
+    xdotool ("click 1");
+    ASSERT_TRUE (hears ("engage", "end"));
+    EXPECT_THAT (heardOf ("engage"), ElementsAre ("begin", "Off", "end"));
+}
+
+TEST_F (EmbeddedEditor, APresetIsPickedSavedAndFoundInTheMenuAgain)
+{
+    ASSERT_NO_FATAL_FAILURE (open());
+
+    chooseFromMenu (toPresets, "Down Right Down"); // Corvane, sdrawkcaB
+    ASSERT_TRUE (hears ("reverse_chance", "100.0%"));
+
+    ASSERT_NO_FATAL_FAILURE (openSaveDialog());
+    xdotool ("key Return");
+    ASSERT_TRUE (runUntil ([] { return exists (sandbox::settingsFolder() / "User presets" / "sdrawkcaB.xml"); }));
+    ASSERT_TRUE (runUntil ([this] { return isOurWindowActive(); }));
+
+    chooseFromMenu (toPresets, "Right"); // Default, Default
+    ASSERT_TRUE (hears ("reverse_chance", "13.0%"));
+
+    chooseFromMenu (toPresets, "Up Up Up Right"); // User presets, the only one
+    EXPECT_TRUE (hears ("reverse_chance", "100.0%"));
+}
+
+TEST_F (EmbeddedEditor, TheHostsWindowFollowsTheChosenSizeTimesTheHostsScale)
+{
+    ASSERT_NO_FATAL_FAILURE (open());
+    EXPECT_TRUE (hasSize (799, 345));
+
+    chooseFromMenu ("Down", ""); // Show waveform
+    ASSERT_TRUE (runUntil ([this] { return hasSize (799, 245); }));
+
+    chooseFromMenu (toSizes, "Down Down"); // Large
+    ASSERT_TRUE (runUntil ([this] { return hasSize (1200, 369) && showsRed ({ 139, 145 }); }));
+
+    window.emplace (instance, 1.5);
+    EXPECT_TRUE (runUntil ([this] { return hasSize (1800, 554) && showsRed ({ 208, 217 }); }));
+}
+
+TEST_F (EmbeddedEditor, ClosingItWithAnythingOpenLeavesTheAudioRunning)
+{
+    const std::function<void()> openers[] {
+        [this] { openMenu(); },
+        [this] { openSaveDialog(); },
+        [this] { chooseFromMenu ("Up", ""); }, // About
+        [this]
+        {
+            mouseAt (repeatKnob, "mousedown 1 mousemove_relative -- 0 -25");
+            ASSERT_TRUE (hears ("repeat_3quarters", "10.0%"));
+        },
+    };
+
+    for (const auto& openSomething : openers)
+    {
+        ASSERT_NO_FATAL_FAILURE (open());
+        ASSERT_NO_FATAL_FAILURE (openSomething());
+        window.reset();
+        xdotool ("mouseup 1");
+
+        const auto played = audio.getBlocksPlayed();
+        ASSERT_TRUE (runUntil ([&] { return audio.getBlocksPlayed() > played + 10; }));
+    }
+
+    EXPECT_THAT (heardOf ("repeat_3quarters"), ElementsAre ("begin", "10.0%", "end"));
+}
+
+TEST_F (EmbeddedEditor, OnlyAnEmbeddedWindowOfItsOwnSizeIsOffered)
+{
+    const auto& gui = instance.getExtension<clap_plugin_gui> (CLAP_EXT_GUI);
+    const auto* plugin = &instance.getPlugin();
+
+    EXPECT_FALSE (gui.create (plugin, CLAP_WINDOW_API_X11, true));
+    EXPECT_FALSE (gui.create (plugin, CLAP_WINDOW_API_WAYLAND, false));
+    ASSERT_TRUE (gui.create (plugin, CLAP_WINDOW_API_X11, false));
+    EXPECT_FALSE (gui.can_resize (plugin));
+    EXPECT_FALSE (gui.set_size (plugin, 900, 400));
+    EXPECT_FALSE (gui.set_scale (plugin, std::nan ("")));
+    // The editor is left to go with the instance, as some hosts leave it.
+}
+} // namespace
