@@ -4,8 +4,8 @@
 
 namespace vlm
 {
-/** A widget that is pressed, dragged and released by the left mouse button only. A slider is also not dragged
-    while it is disabled. Hovering, double clicks and the wheel pass as they are.
+/** A widget that is clicked and dragged by the left mouse button only. A slider is also not dragged while it is
+    disabled. Hovering and the wheel pass as they are.
 */
 template <typename T>
 class LeftClickOnly : public T
@@ -29,6 +29,12 @@ public:
     {
         if (event.mods.isLeftButtonDown())
             T::mouseUp (event);
+    }
+
+    void mouseDoubleClick (const juce::MouseEvent& event) override
+    {
+        if (event.mods.isLeftButtonDown())
+            T::mouseDoubleClick (event);
     }
 };
 
