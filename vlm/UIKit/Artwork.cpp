@@ -27,7 +27,14 @@ private:
     static juce::Image decode (std::string_view png)
     {
         juce::MemoryInputStream stream (png.data(), png.size(), false);
-        return juce::PNGImageFormat().decodeImage (stream);
+        juce::PNGImageFormat format;
+
+        // The decoder does not survive being handed anything else.
+        if (! format.canUnderstand (stream))
+            return {};
+
+        stream.setPosition (0);
+        return format.decodeImage (stream);
     }
 
     std::map<const char*, std::shared_future<juce::Image>> images;
