@@ -28,6 +28,7 @@ void showInWindow (juce::Component& component)
 
 void pressKey (const juce::KeyPress& key)
 {
+    deliverMessages();
     auto* const focused = juce::Component::getCurrentlyFocusedComponent();
     ASSERT_NE (focused, nullptr) << "Nothing has the keyboard focus";
 

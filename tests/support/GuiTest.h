@@ -14,7 +14,7 @@ void deliverMessages();
 /** Puts a component on the screen in a window of its own, which can take the keyboard focus at once. */
 void showInWindow (juce::Component& component);
 
-/** Presses a key in whichever component has the keyboard focus, and delivers the messages that follow. */
+/** Presses a key in whichever component has the keyboard focus. Messages are delivered before and after. */
 void pressKey (const juce::KeyPress& key);
 
 /** Types ASCII text, one key at a time. */
