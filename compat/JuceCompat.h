@@ -49,4 +49,14 @@ inline bool dispatchPendingMessages()
     return juce::dispatchNextMessageOnSystemQueue (true);
 #endif
 }
+
+/** On Linux JUCE opens every installed font before it makes its first typeface, even an embedded one. This gets
+    that done. Any thread may call it while no other uses a font.
+*/
+inline void scanSystemFonts()
+{
+#if JUCE_LINUX
+    juce::Font::findAllTypefaceNames();
+#endif
+}
 } // namespace compat

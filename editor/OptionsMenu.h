@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/FileBrowser.h"
 #include "editor/MenuIds.h"
 #include "editor/PresetFiles.h"
 #include "vlm/Colours.h"
@@ -32,10 +33,20 @@ public:
 
     void mouseUp (const juce::MouseEvent& event) override
     {
-        if (event.mods.isLeftButtonDown())
-            createMenu().showMenuAsync (
-                juce::PopupMenu::Options().withMousePosition().withParentComponent (&editor).withDeletionCheck (*this),
-                whileAlive (&OptionsMenu::handleMenuResult));
+        if (! event.mods.isLeftButtonDown())
+            return;
+
+        // The menu lies inside the window. In the lowest one, rows of the usual height (0) would have to scroll.
+        constexpr int heightForUsualRows = 200;
+        constexpr int tightRowHeight = 18;
+
+        createMenu().showMenuAsync (
+            juce::PopupMenu::Options()
+                .withMousePosition()
+                .withParentComponent (&editor)
+                .withDeletionCheck (*this)
+                .withStandardItemHeight (editor.getHeight() < heightForUsualRows ? tightRowHeight : 0),
+            whileAlive (&OptionsMenu::handleMenuResult));
     }
 
     /** The whole menu, as things stand now. */
@@ -168,6 +179,7 @@ private:
         launchChooser (proposePresetFile (processor.getUserPresetsFolder(), currentPresetName),
                        juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting,
                        &OptionsMenu::saveChosenPreset);
+        focusFileBrowserName();
     }
 
     void loadChosenPreset (const juce::FileChooser& chooser)

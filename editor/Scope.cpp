@@ -32,7 +32,8 @@ void Scope::paint (juce::Graphics& g)
     const auto samplesPerBar = processor.samplesPerBar.load();
     const auto hasBar = std::isfinite (samplesPerBar) && samplesPerBar >= 1.0;
 
-    g.fillAll (juce::Colour (scopeColours::background));
+    g.setColour (juce::Colour (scopeColours::background));
+    g.fillRect (getLocalBounds()); // Unlike fillAll (colour), this allocates nothing.
 
     if (hasBar && processor.isRunning)
         paintRun (g, sliceWidth, samplesPerBar);

@@ -1,14 +1,35 @@
 #include "editor/TorvexEditor.h"
 
+#include "compat/JuceCompat.h"
 #include "editor/AboutText.h"
 #include "editor/EngageButton.h"
+#include "editor/FileBrowser.h"
 #include "vlm/ImageEffects.h"
 #include "vlm/UIKit/MetalKnob.h"
 
 #include "TorvexResources.h"
 
+#include <future>
+
 namespace
 {
+/** Runs the slow parts of opening a first window side by side: decoding the large pictures, finding the fonts, and
+    asking the system about its screens. It hands the processor on, so that it can run ahead of the editor's base.
+*/
+TorvexAudioProcessor& warmUp (TorvexAudioProcessor& processor)
+{
+    const auto engageImage = processor.engage->get() ? resources::on_500_png : resources::off_500_png;
+
+    for (const auto png : { resources::background_png, resources::modal_png, engageImage })
+        vlm::UIKit::Artwork (png).prepare();
+
+    const auto fonts = std::async (std::launch::async | std::launch::deferred, compat::scanSystemFonts);
+    juce::Desktop::getInstance();
+    fonts.wait();
+
+    return processor;
+}
+
 juce::String seedValueToText (float seed)
 {
     return juce::String ((int) seed);
@@ -26,7 +47,7 @@ void setUpKnob (vlm::UIKit::KnobSlider& knob, int ledCount)
 } // namespace
 
 TorvexEditor::TorvexEditor (TorvexAudioProcessor& processorToEdit, juce::AudioProcessorValueTreeState& parameterTree)
-    : AudioProcessorEditorWithModals (processorToEdit),
+    : AudioProcessorEditorWithModals (warmUp (processorToEdit)),
       torvex (processorToEdit),
       parameters (parameterTree),
       uiScale (torvex.gui_size),
@@ -34,6 +55,7 @@ TorvexEditor::TorvexEditor (TorvexAudioProcessor& processorToEdit, juce::AudioPr
       backgroundImage (vlm::UIKit::Artwork (resources::background_png).get())
 {
     setOpaque (true);
+    styleFileBrowser (lookAndFeel);
     makeLookAndFeelDefault();
     tooltipWindow.setOpaque (false);
     modal.setImage (vlm::UIKit::Artwork (resources::modal_png).get());
@@ -42,6 +64,7 @@ TorvexEditor::TorvexEditor (TorvexAudioProcessor& processorToEdit, juce::AudioPr
     for (const auto& control : layout::controls)
         addControl (control);
 
+    darkenRepeatKnobPointers();
     addEngageButton();
     addAndMakeVisible (seedInput);
     addAndMakeVisible (diceButton);
@@ -73,9 +96,6 @@ void TorvexEditor::addControl (const layout::Control& control)
     if (auto* knob = dynamic_cast<vlm::UIKit::KnobSlider*> (widget.getSlider()))
         setUpKnob (*knob, control.ledCount);
 
-    if (auto* knob = dynamic_cast<vlm::UIKit::MetalKnob*> (widget.getSlider()))
-        vlm::adjustHueSaturationLightness (knob->pointerImage, 0.0f, 0.0f, -100.0f);
-
     if (auto* slider = widget.getSlider())
         slider->setLookAndFeel (&popupLaF);
     else
@@ -83,6 +103,26 @@ void TorvexEditor::addControl (const layout::Control& control)
 
     widget.getComponent()->setComponentID (control.id);
     addAndMakeVisible (widget.getComponent());
+}
+
+void TorvexEditor::darkenRepeatKnobPointers()
+{
+    // The knobs share one picture, so it is darkened, and later reduced for the screen, once and not ten times.
+    juce::Image blackPointer;
+
+    for (const auto& [id, widget] : widgets)
+    {
+        if (auto* knob = dynamic_cast<vlm::UIKit::MetalKnob*> (widget.getSlider()))
+        {
+            if (blackPointer.isNull())
+            {
+                blackPointer = knob->pointerImage;
+                vlm::adjustHueSaturationLightness (blackPointer, 0.0f, 0.0f, -100.0f);
+            }
+
+            knob->pointerImage = blackPointer;
+        }
+    }
 }
 
 void TorvexEditor::addEngageButton()
@@ -155,8 +195,10 @@ void TorvexEditor::setupSliderPopups()
     {
         if (auto* slider = getWidget (control.id).getSlider())
         {
-            auto* const bubbleParent = control.type == vlm::UIKit::metalKnob ? nullptr : this;
-            slider->setPopupDisplayEnabled (true, true, bubbleParent, hoverMilliseconds,
+            // A window that cannot be see-through would put the bubble in a black box.
+            const auto ownWindow =
+                control.type == vlm::UIKit::metalKnob && juce::Desktop::canUseSemiTransparentWindows();
+            slider->setPopupDisplayEnabled (true, true, ownWindow ? nullptr : this, hoverMilliseconds,
                                             layout::toPixels (control.popupOffset, uiScale), slider->getHeight() / 2);
         }
     }

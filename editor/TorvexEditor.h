@@ -35,6 +35,7 @@ public:
 
 private:
     void addControl (const layout::Control& control);
+    void darkenRepeatKnobPointers();
     void addEngageButton();
     vlm::UIKit::AttachedWidget& getWidget (std::string_view id) { return widgets.at (id); }
 
