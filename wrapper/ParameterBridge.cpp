@@ -87,12 +87,13 @@ bool ParameterBridge::textToValue (clap_id id, const char* text, double* value) 
     if (parameter == nullptr || text == nullptr)
         return false;
 
-    const auto normalised = parameter->getValueForText (juce::String::createStringFromData (text, int (strlen (text))));
+    const auto string = juce::String::createStringFromData (text, int (strlen (text)));
 
-    if (std::isfinite (normalised))
-        *value = normalised;
+    if (std::isnan (string.getDoubleValue()))
+        return false;
 
-    return std::isfinite (normalised);
+    *value = parameter->getValueForText (string);
+    return true;
 }
 
 void ParameterBridge::flush (const clap_input_events* in, const clap_output_events* out) noexcept
