@@ -149,6 +149,8 @@ double residentMegabytes()
 /** The first instance in a process, which also starts JUCE. The memory includes the library's own. */
 void createInstance (benchmark::State& state)
 {
+    auto mostMemory = 0.0;
+
     for (auto _ : state)
     {
         const auto memoryBefore = residentMegabytes();
@@ -159,9 +161,10 @@ void createInstance (benchmark::State& state)
         state.SetIterationTime (std::chrono::duration<double> (Clock::now() - start).count());
 
         instance.activate (48000.0, blockSize);
-        state.counters["MB_beside_ring"] =
-            residentMegabytes() - memoryBefore - 2 * ringLength * sizeof (double) / 1.0e6;
+        mostMemory = std::max (mostMemory, residentMegabytes() - memoryBefore);
     }
+
+    state.counters["MB_beside_ring"] = mostMemory - 2 * ringLength * sizeof (double) / 1.0e6;
 }
 
 BENCHMARK (createInstance)->UseManualTime()->Iterations (20)->Unit (benchmark::kMillisecond);

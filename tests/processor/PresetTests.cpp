@@ -77,6 +77,25 @@ TEST_F (Presets, TheLoaderSaysWhetherItAppliedTheText)
     }
 }
 
+TEST_F (Presets, ADamagedFileIsAppliedOrRefusedWholeAndLeavesEveryValueInRange)
+{
+    const auto intact = writeAndReadLines().joinIntoString ("\n");
+    const juce::StringArray fragments { "", "<", ">", "\"", "&", "&#x", "<!--", "<![CDATA[", "<?", "nan", "9e99", "-" };
+    juce::Random random (7);
+
+    for (int round = 0; round < 2000; ++round)
+    {
+        const auto text = intact.replaceSection (random.nextInt (intact.length()), random.nextInt (6),
+                                                 fragments[random.nextInt (fragments.size())]);
+        set ({ { "pdc", 9 } });
+        const auto before = valuesOf (processor);
+        ASSERT_TRUE (processor.loadPresetXml (text) || valuesOf (processor) == before) << text;
+
+        for (const auto* parameter : processor.getParameters())
+            ASSERT_TRUE (parameter->getValue() >= 0.0f && parameter->getValue() <= 1.0f) << text;
+    }
+}
+
 TEST_F (Presets, AWriteThatFailsSaysSoAndLeavesNothingBehind)
 {
     fs::create_directories (file);

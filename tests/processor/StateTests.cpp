@@ -47,7 +47,13 @@ TEST_F (State, AFreshOneIsOneLineOfXmlInTheBinaryWrapping)
                              R"(<PARAM id="deterministic" value="0.0"/><PARAM id="enable_envelope" value="1.0"/>)"));
     EXPECT_THAT (xml, HasSubstr (R"(<PARAM id="repeat_chance" value="33.29999923706055"/>)"));
     EXPECT_THAT (xml, EndsWith (R"(<PARAM id="user_length" value="777.0"/></torvex>)"));
-    EXPECT_EQ (juce::parseXML (xml)->getNumChildElements(), 27);
+
+    const auto root = juce::parseXML (xml);
+    EXPECT_EQ (root->getNumChildElements(), 27);
+
+    for (const auto* child : root->getChildIterator())
+        EXPECT_THAT (child->getStringAttribute ("value").toStdString(),
+                     testing::AnyOf (EndsWith (".0"), "33.29999923706055"));
 }
 
 TEST_F (State, SavingRightAfterAChangeKeepsEveryParameterAndSetting)
