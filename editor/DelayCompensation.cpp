@@ -1,24 +1,17 @@
 #include "editor/DelayCompensation.h"
 
-#include "editor/InterruptedDrag.h"
 #include "processor/ParameterIds.h"
 
 DelayCompensation::DelayCompensation (juce::AudioProcessorValueTreeState& state)
-    : parameter (state.getParameter (ids::pdc))
 {
     addAndMakeVisible (closeButton);
     closeButton.onClick = [this] { setVisible (false); };
 
-    if (parameter != nullptr)
+    if (state.getParameter (ids::pdc) != nullptr)
         attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, ids::pdc, slider);
 
     addAndMakeVisible (slider);
     slider.setLookAndFeel (&laf);
-}
-
-DelayCompensation::~DelayCompensation()
-{
-    endInterruptedDrag (&slider, parameter);
 }
 
 void DelayCompensation::paint (juce::Graphics& g)

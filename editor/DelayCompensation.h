@@ -11,13 +11,11 @@ class DelayCompensation final : public juce::Component
 {
 public:
     explicit DelayCompensation (juce::AudioProcessorValueTreeState& state);
-    ~DelayCompensation() override;
 
     void paint (juce::Graphics&) override;
     void resized() override;
 
 private:
-    juce::RangedAudioParameter* const parameter;
     vlm::UIKit::XButton closeButton;
     OffsetSliderLaF laf; // Before the slider, which it must outlive.
     vlm::LeftClickOnly<SampleOffsetSlider> slider;

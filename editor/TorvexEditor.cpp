@@ -4,7 +4,6 @@
 #include "editor/AboutText.h"
 #include "editor/EngageButton.h"
 #include "editor/FileBrowser.h"
-#include "editor/InterruptedDrag.h"
 #include "vlm/ImageEffects.h"
 #include "vlm/UIKit/MetalKnob.h"
 
@@ -88,9 +87,6 @@ TorvexEditor::TorvexEditor (TorvexAudioProcessor& processorToEdit, juce::AudioPr
 TorvexEditor::~TorvexEditor()
 {
     juce::PopupMenu::dismissAllActiveMenus();
-
-    for (const auto& control : layout::controls)
-        endInterruptedDrag (getWidget (control.id).getSlider(), parameters.getParameter (control.id));
 }
 
 void TorvexEditor::addControl (const layout::Control& control)

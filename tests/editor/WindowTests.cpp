@@ -191,22 +191,6 @@ TEST_F (EditorTest, ClosingLeavesNothingOpen)
     }
 }
 
-TEST_F (EditorTest, ClosingInTheMiddleOfADragEndsItsGesture)
-{
-    gui::ParameterRecorder knob (*processor.random_chance), offset (*processor.pdc);
-
-    mouse.moveTo (control (ids::randomChance)).click().press();
-    reopen();
-    mouse.release();
-    EXPECT_EQ (knob.take(), "[ ] [ ]");
-
-    choose ({ "Scope PDC..." });
-    mouse.moveTo (part<SampleOffsetSlider>()).press();
-    reopen();
-    EXPECT_THAT (offset.take(), testing::EndsWith ("]"));
-    EXPECT_EQ (knob.take(), "");
-}
-
 TEST (AboutText, StartsWithTheVersionAndShowsNoPlaceholder)
 {
     EXPECT_THAT (createAboutText().toStdString(), testing::StartsWith ("Torvex v1.2.2\n\nCopyright"));
