@@ -6,16 +6,10 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-#if JUCE_MAJOR_VERSION >= 8
-namespace juce::detail
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-#else
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
+#if JUCE_LINUX && JUCE_MAJOR_VERSION >= 8
+#include <juce_events/native/juce_EventLoopInternal_linux.h>
+#elif JUCE_LINUX
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
 #endif
 
 namespace compat
@@ -40,15 +34,18 @@ inline float textWidth (const juce::Font& font, const juce::String& text)
 #endif
 }
 
-/** Delivers what is waiting in JUCE's message queue, without blocking. False when nothing was waiting. */
-inline bool dispatchPendingMessages()
+#if JUCE_LINUX
+/** Delivers JUCE's waiting messages and X events, without blocking.
+
+    Both sources are asked whether or not their sockets have data. Xlib reads events ahead whenever it
+    waits for a reply, and JUCE's own loop would leave those, a mouse release say, until another came.
+*/
+inline void dispatchPendingMessages()
 {
-#if JUCE_MAJOR_VERSION >= 8
-    return juce::detail::dispatchNextMessageOnSystemQueue (true);
-#else
-    return juce::dispatchNextMessageOnSystemQueue (true);
-#endif
+    for (const auto socket : juce::LinuxEventLoopInternal::getRegisteredFds())
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (socket);
 }
+#endif
 
 /** On Linux JUCE opens every installed font before it makes its first typeface, even an embedded one. This gets
     that done. Any thread may call it while no other uses a font.

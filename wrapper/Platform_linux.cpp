@@ -15,11 +15,8 @@ void* nativeHandleOf (const clap_window& window)
 
 void pumpMessages()
 {
-    // Bounded, so that the host always gets its thread back.
-    constexpr int mostRounds = 16;
-
-    for (int round = 0; round < mostRounds; ++round)
-        if (! compat::dispatchPendingMessages())
-            break;
+    // Twice, so that the messages which X events post need not wait for the host's next tick.
+    compat::dispatchPendingMessages();
+    compat::dispatchPendingMessages();
 }
 } // namespace wrapper::platform

@@ -22,6 +22,7 @@ constexpr Point engageButton { 92, 96 };
 constexpr Point reverseKnob { 313, 85 };
 constexpr Point repeatKnob { 414, 171 };
 constexpr Point optionsButton { 748, 70 };
+constexpr Point leftEdge { 8, 40 };
 constexpr Point insideOpenMenu { 742, 125 };
 
 // From the open options menu.
@@ -98,7 +99,9 @@ protected:
     void chooseFromMenu (const std::string& subMenu, const std::string& keys)
     {
         openMenu();
-        xdotool ("key " + subMenu + " " + keys + " Return");
+
+        // A submenu that opened under the pointer would follow it and not the keys.
+        mouseAt (leftEdge, "key " + subMenu + " " + keys + " Return");
     }
 
     bool isOurWindowActive() { return shell ("xdotool getactivewindow getwindowname 2>/dev/null | grep -qx torvex"); }
