@@ -21,7 +21,7 @@ add_compile_options(-ffp-contract=off)
 if(TORVEX_SANITIZE)
     add_compile_options(-fsanitize=${TORVEX_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1)
     add_link_options(-fsanitize=${TORVEX_SANITIZE})
-    add_compile_definitions(JUCE_FORCE_DEBUG=1 _GLIBCXX_ASSERTIONS)
+    add_compile_definitions(JUCE_FORCE_DEBUG=1 JUCE_DISABLE_JUCE_VERSION_PRINTING _GLIBCXX_ASSERTIONS)
 endif()
 
 add_library(torvex_settings INTERFACE)
