@@ -1,6 +1,5 @@
 #include "editor/TorvexEditor.h"
 
-#include "compat/JuceCompat.h"
 #include "editor/AboutText.h"
 #include "editor/EngageButton.h"
 #include "editor/FileBrowser.h"
@@ -9,27 +8,8 @@
 
 #include "TorvexResources.h"
 
-#include <future>
-
 namespace
 {
-/** Runs the slow parts of opening a first window side by side: decoding the large pictures, finding the fonts, and
-    asking the system about its screens. It hands the processor on, so that it can run ahead of the editor's base.
-*/
-TorvexAudioProcessor& warmUp (TorvexAudioProcessor& processor)
-{
-    const auto engageImage = processor.engage->get() ? resources::on_500_png : resources::off_500_png;
-
-    for (const auto png : { resources::background_png, resources::modal_png, engageImage })
-        vlm::UIKit::Artwork (png).prepare();
-
-    const auto fonts = std::async (std::launch::async | std::launch::deferred, compat::scanSystemFonts);
-    juce::Desktop::getInstance();
-    fonts.wait();
-
-    return processor;
-}
-
 juce::String seedValueToText (float seed)
 {
     return juce::String ((int) seed);
@@ -47,12 +27,12 @@ void setUpKnob (vlm::UIKit::KnobSlider& knob, int ledCount)
 } // namespace
 
 TorvexEditor::TorvexEditor (TorvexAudioProcessor& processorToEdit, juce::AudioProcessorValueTreeState& parameterTree)
-    : AudioProcessorEditorWithModals (warmUp (processorToEdit)),
+    : WarmStart (processorToEdit),
+      AudioProcessorEditorWithModals (processorToEdit),
       torvex (processorToEdit),
       parameters (parameterTree),
       uiScale (torvex.gui_size),
-      seedInput (ids::randomSeed, parameters, seedValueToText, true, 100, true),
-      backgroundImage (vlm::UIKit::Artwork (resources::background_png).get())
+      seedInput (ids::randomSeed, parameters, seedValueToText, true, 100, true)
 {
     setOpaque (true);
     styleFileBrowser (lookAndFeel);
@@ -184,7 +164,7 @@ void TorvexEditor::paint (juce::Graphics& g)
     g.fillRect (band.removeFromBottom (bandHeight));
 
     const auto faceHeight = (int) ((float) getHeight() - (scope.isVisible() ? layout::scopeHeight * uiScale : 0.0f));
-    imageCache->draw (g, backgroundImage, "bgImage", getLocalBounds().withHeight (faceHeight));
+    imageCache->draw (g, backgroundImage, backgroundName, getLocalBounds().withHeight (faceHeight));
 }
 
 void TorvexEditor::setupSliderPopups()

@@ -7,15 +7,15 @@
 #include "editor/OptionsMenu.h"
 #include "editor/PopupLeftLaF.h"
 #include "editor/Scope.h"
+#include "editor/WarmStart.h"
 #include "vlm/AttachedScrubbable.h"
 #include "vlm/AudioProcessorEditorWithModals.h"
 #include "vlm/UIKit/AttachedButton.h"
-#include "vlm/UIKit/ResizedImageCache.h"
 
 /** The plug-in's window. Each knob, switch and button has its parameter's id as its component ID. What the options
     menu asks of the window is in TorvexEditorMenu.cpp. Message thread only.
 */
-class TorvexEditor final : public vlm::Legacy::AudioProcessorEditorWithModals, public FactoryPresets
+class TorvexEditor final : private WarmStart, public vlm::Legacy::AudioProcessorEditorWithModals, public FactoryPresets
 {
 public:
     TorvexEditor (TorvexAudioProcessor& processorToEdit, juce::AudioProcessorValueTreeState& parameterTree);
@@ -68,8 +68,6 @@ private:
     DelayCompensation delayCompensation { parameters };
     juce::TooltipWindow tooltipWindow { this, 700 };
 
-    juce::SharedResourcePointer<vlm::UIKit::ResizedImageCache> imageCache;
-    const juce::Image backgroundImage;
     bool minKnobWarning = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TorvexEditor)

@@ -8,7 +8,6 @@ namespace vlm::UIKit
 {
 BigKnob::Marker::Marker() : image (assets::big_knob_marker_png)
 {
-    image.prepare();
     setInterceptsMouseClicks (false, false);
 }
 
@@ -22,7 +21,6 @@ BigKnob::BigKnob (bool light)
     : bodyImage (assets::big_knob_body_png), lightBodyImage (assets::big_knob_body_light_png), isLight (light)
 {
     addAndMakeVisible (marker);
-    getBodyImage().prepare();
     cacheKey = isLight ? "lightbigknob" : "bigknob";
     loadLedImages();
 }

@@ -26,6 +26,15 @@ struct TintedLeds
 
 KnobSlider::KnobSlider() : ImageSlider (DragAxis::vertical) {}
 
+void KnobSlider::prepareArtwork()
+{
+    using namespace assets;
+
+    for (const auto png : { big_knob_body_png, big_knob_marker_png, small_knob_body_png, small_knob_pointer_png,
+                            metal_knob_base_png, metal_knob_face_png, metal_knob_pointer_png })
+        Artwork (png).prepare();
+}
+
 void KnobSlider::updateLedPositions()
 {
     const auto step = ledCount > 1 ? (endAngle - startAngle) / (ledCount - 1) : 0.0;

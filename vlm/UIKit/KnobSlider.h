@@ -17,6 +17,9 @@ class KnobSlider : public ImageSlider
 public:
     KnobSlider();
 
+    /** Starts decoding the dark knobs' pictures on other threads, ahead of a window that will show them. */
+    static void prepareArtwork();
+
     /** Call this after changing the arc or the number of LEDs. */
     void updateLedPositions();
 

@@ -9,8 +9,6 @@ MetalKnob::MetalKnob()
       faceImage (assets::metal_knob_face_png),
       baseImage (assets::metal_knob_base_png)
 {
-    baseImage.prepare();
-    faceImage.prepare();
     cacheKey = "metalknob";
     loadLedImages();
 }

@@ -10,7 +10,6 @@ SmallKnob::SmallKnob (bool light)
       lightBodyImage (assets::small_knob_body_light_png),
       isLight (light)
 {
-    getBodyImage().prepare();
     cacheKey = isLight ? "lightsmallknob" : "smallknob";
     loadLedImages();
 }
