@@ -23,13 +23,17 @@ bool GuiBridge::getPreferredApi (const char** api, bool* isFloating) const
 
 bool GuiBridge::create (const char* api, bool isFloating)
 {
-    if (! isApiSupported (api, isFloating) || juce::Desktop::getInstance().isHeadless())
+    if (! isApiSupported (api, isFloating))
         return false;
 
     frame.reset();
 
     if (std::unique_ptr<juce::AudioProcessorEditor> editor { processor.createEditorIfNeeded() })
         frame = std::make_unique<EditorFrame> (std::move (editor), host);
+
+    // Asked only now: finding the screens is slow, and an editor may have done it alongside its other work.
+    if (juce::Desktop::getInstance().isHeadless())
+        frame.reset();
 
     return frame != nullptr;
 }

@@ -227,4 +227,20 @@ TEST_F (EmbeddedEditor, OnlyAnEmbeddedWindowOfItsOwnSizeIsOffered)
     EXPECT_FALSE (gui.set_scale (plugin, std::nan ("")));
     // The editor is left to go with the instance, as some hosts leave it.
 }
+
+using WithoutADisplay = PluginFixture;
+
+TEST_F (WithoutADisplay, TheEditorIsRefusedAndTheAudioStillWorks)
+{
+    const std::string display = std::getenv ("DISPLAY");
+    setenv ("DISPLAY", "nowhere", 1);
+
+    const auto& gui = instance.getExtension<clap_plugin_gui> (CLAP_EXT_GUI);
+    EXPECT_FALSE (gui.create (&instance.getPlugin(), CLAP_WINDOW_API_X11, false));
+    instance.idle();
+    instance.activate (48000.0, 4);
+    EXPECT_NEAR (play (4).back(), 1.0, 1e-6);
+
+    setenv ("DISPLAY", display.c_str(), 1);
+}
 } // namespace
