@@ -1,5 +1,7 @@
 #include "processor/ParameterXml.h"
 
+#include "processor/UntrustedXml.h"
+
 namespace parameterXml
 {
 namespace
@@ -25,7 +27,7 @@ void removeText (juce::XmlElement& element)
 void makeValueUsable (juce::XmlElement& element, const juce::RangedAudioParameter& parameter)
 {
     const auto& range = parameter.getNormalisableRange();
-    const auto value = element.getDoubleAttribute (valueAttribute, std::nan (""));
+    const auto value = readUntrustedNumber (element.getStringAttribute (valueAttribute, "nan"));
 
     if (! std::isfinite (value))
         element.setAttribute (valueAttribute, double (range.convertFrom0to1 (parameter.getDefaultValue())));

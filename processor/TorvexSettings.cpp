@@ -1,6 +1,7 @@
 #include "processor/TorvexSettings.h"
 
 #include "processor/ApplicationData.h"
+#include "processor/UntrustedXml.h"
 
 namespace
 {
@@ -10,8 +11,9 @@ constexpr auto useMidiAttribute = "use_midi";
 constexpr auto reverseGuardAttribute = "reverse_guard";
 
 /** A scale that would give no window, or one larger than any screen, becomes 1. */
-float usableScale (double scale)
+float usableScale (const juce::String& text)
 {
+    const auto scale = readUntrustedNumber (text);
     return scale >= 0.1 && scale <= 4.0 ? float (scale) : 1.0f;
 }
 } // namespace
@@ -40,7 +42,7 @@ bool TorvexSettings::isMidiOnByDefault()
 void TorvexSettings::readDefaultScale()
 {
     if (const auto file = getUiDefaultFile(); file.existsAsFile())
-        gui_size = usableScale (file.loadFileAsString().getDoubleValue());
+        gui_size = usableScale (file.loadFileAsString());
 }
 
 void TorvexSettings::writeSettingsTo (juce::XmlElement& state) const
@@ -53,7 +55,7 @@ void TorvexSettings::writeSettingsTo (juce::XmlElement& state) const
 
 void TorvexSettings::readSettingsFrom (const juce::XmlElement& state)
 {
-    gui_size = usableScale (state.getDoubleAttribute (guiSizeAttribute));
+    gui_size = usableScale (state.getStringAttribute (guiSizeAttribute));
     show_waveform = state.getBoolAttribute (showWaveformAttribute, true);
     use_midi = state.getBoolAttribute (useMidiAttribute, use_midi);
     reverse_guard = state.getBoolAttribute (reverseGuardAttribute, reverse_guard);

@@ -115,7 +115,12 @@ TEST_F (State, ParametersThatItLeavesOutKeepTheirValuesAndAreSavedAfterTheOthers
 TEST_F (State, AMissingOrNonFiniteValueGivesTheDefaultAndAHugeOneTheLimit)
 {
     const std::pair<std::string, float> cases[] {
-        { "", 13 }, { "value='nan'", 13 }, { "value='-inf'", 13 }, { "value='1e300'", 100 }, { "value='-5'", 0 },
+        { "", 13 },
+        { "value='nan'", 13 },
+        { "value='-inf'", 13 },
+        { "value='1e4294967297'", 13 },
+        { "value='1e300'", 100 },
+        { "value='-5'", 0 },
     };
 
     for (const auto& [attribute, expected] : cases)
