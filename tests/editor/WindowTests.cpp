@@ -189,6 +189,10 @@ TEST_F (EditorTest, ClosingLeavesNothingOpen)
         EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 1);
         reopen();
     }
+
+    // In the plug-in it is the wrapper that ends the two drags that were cut short.
+    processor.repeat_user->endChangeGesture();
+    processor.mix_amount->endChangeGesture();
 }
 
 TEST (AboutText, StartsWithTheVersionAndShowsNoPlaceholder)
