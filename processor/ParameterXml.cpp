@@ -1,5 +1,6 @@
 #include "processor/ParameterXml.h"
 
+#include "compat/UntrustedNumber.h"
 #include "processor/UntrustedXml.h"
 
 namespace parameterXml
@@ -27,7 +28,7 @@ void removeText (juce::XmlElement& element)
 void makeValueUsable (juce::XmlElement& element, const juce::RangedAudioParameter& parameter)
 {
     const auto& range = parameter.getNormalisableRange();
-    const auto value = readUntrustedNumber (element.getStringAttribute (valueAttribute, "nan"));
+    const auto value = compat::readUntrustedNumber (element.getStringAttribute (valueAttribute, "nan"));
 
     if (! std::isfinite (value))
         element.setAttribute (valueAttribute, double (range.convertFrom0to1 (parameter.getDefaultValue())));

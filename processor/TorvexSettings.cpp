@@ -1,7 +1,7 @@
 #include "processor/TorvexSettings.h"
 
+#include "compat/UntrustedNumber.h"
 #include "processor/ApplicationData.h"
-#include "processor/UntrustedXml.h"
 
 namespace
 {
@@ -13,7 +13,7 @@ constexpr auto reverseGuardAttribute = "reverse_guard";
 /** A scale that would give no window, or one larger than any screen, becomes 1. */
 float usableScale (const juce::String& text)
 {
-    const auto scale = readUntrustedNumber (text);
+    const auto scale = compat::readUntrustedNumber (text);
     return scale >= 0.1 && scale <= 4.0 ? float (scale) : 1.0f;
 }
 } // namespace

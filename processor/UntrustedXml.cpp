@@ -200,10 +200,3 @@ std::unique_ptr<juce::XmlElement> unwrapUntrustedXml (const void* data, int size
 
     return parseUntrustedXml (blob.substr (headerSize, size_t (length)));
 }
-
-double readUntrustedNumber (const juce::String& text)
-{
-    constexpr int longestExponent = 9;
-    const auto exponent = text.fromFirstOccurrenceOf ("e", false, true).initialSectionContainingOnly ("+-0123456789");
-    return exponent.length() > longestExponent ? std::nan ("") : text.getDoubleValue();
-}

@@ -12,6 +12,3 @@ std::unique_ptr<juce::XmlElement> parseUntrustedXml (std::string_view utf8);
 
 /** The same for XML inside the wrapping of juce::AudioProcessor::copyXmlToBinary. */
 std::unique_ptr<juce::XmlElement> unwrapUntrustedXml (const void* data, int sizeInBytes);
-
-/** String::getDoubleValue, but NaN for an exponent so long that JUCE's reading of it would overflow. */
-double readUntrustedNumber (const juce::String& text);

@@ -1,5 +1,7 @@
 #include "vlm/ScrubbableInput.h"
 
+#include "compat/UntrustedNumber.h"
+
 namespace vlm
 {
 namespace
@@ -9,7 +11,7 @@ constexpr int inputHeight = 15;
 float readNumber (const juce::String& text)
 {
     // JUCE takes any word that starts with "nan" or "inf" for a number.
-    const auto number = text.getDoubleValue();
+    const auto number = compat::readUntrustedNumber (text);
     return std::isfinite (number) ? (float) number : 0.0f;
 }
 

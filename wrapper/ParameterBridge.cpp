@@ -1,5 +1,6 @@
 #include "wrapper/ParameterBridge.h"
 
+#include "compat/UntrustedNumber.h"
 #include "wrapper/Events.h"
 
 namespace wrapper
@@ -89,7 +90,7 @@ bool ParameterBridge::textToValue (clap_id id, const char* text, double* value) 
 
     const auto string = juce::String::createStringFromData (text, int (strlen (text)));
 
-    if (std::isnan (string.getDoubleValue()))
+    if (std::isnan (compat::readUntrustedNumber (string)))
         return false;
 
     *value = parameter->getValueForText (string);

@@ -110,8 +110,9 @@ TEST_F (NumberInput, ADoubleClickOpensTheTextSelectedAndEscapeDropsIt)
 
 TEST_F (NumberInput, TypedTextIsReadAsANumberAndLimited)
 {
-    const std::pair<const char*, float> cases[] { { "7.5", 7.5f }, { "12abc", 12 }, { "999", 20 }, { "-1e99", -5 },
-                                                  { "abc", 0 },    { "", 0 },       { "nan", 0 },  { "info", 0 } };
+    const std::pair<const char*, float> cases[] { { "7.5", 7.5f }, { "12abc", 12 }, { "999", 20 },
+                                                  { "-1e99", -5 }, { "abc", 0 },    { "", 0 },
+                                                  { "nan", 0 },    { "info", 0 },   { "1e4294967297", 0 } };
 
     for (const auto& [text, expected] : cases)
     {

@@ -54,6 +54,7 @@ TEST_F (ClapParameters, TextsGoBothWaysAndNonsenseIsRefused)
     EXPECT_EQ (instance.textToValue (mix, "50W/50D"), 0.5);
     EXPECT_EQ (instance.valueToText (mix, std::nan ("")), std::nullopt);
     EXPECT_EQ (instance.textToValue (mix, "nan"), std::nullopt);
+    EXPECT_EQ (instance.textToValue (mix, "1e4294967297"), std::nullopt);
     EXPECT_EQ (instance.valueToText (12345, 0.5), std::nullopt);
 }
 
