@@ -153,7 +153,7 @@ private:
             return editor.getPresetXml (preset.bank, preset.index);
 
         const auto& files = processor.userPresetFiles;
-        return (size_t) preset.index < files.size() ? files[(size_t) preset.index].loadFileAsString() : juce::String();
+        return (size_t) preset.index < files.size() ? readPresetFile (files[(size_t) preset.index]) : juce::String();
     }
 
     void loadListedPreset (menuIds::Preset preset)
@@ -184,7 +184,7 @@ private:
 
     void loadChosenPreset (const juce::FileChooser& chooser)
     {
-        if (chooser.getResults().isEmpty() || ! processor.loadPresetXml (chooser.getResult().loadFileAsString()))
+        if (chooser.getResults().isEmpty() || ! processor.loadPresetXml (readPresetFile (chooser.getResult())))
             return;
 
         currentPresetName = chooser.getResult().getFileNameWithoutExtension();

@@ -11,6 +11,12 @@ juce::File proposePresetFile (const juce::File& folder, const juce::String& pres
     return folder.getChildFile (name.containsOnly (".") ? randomPresetName() : name);
 }
 
+juce::String readPresetFile (const juce::File& file)
+{
+    // JUCE makes two invalid characters of each surrogate pair in a UTF-16 file. The way back and forth joins them.
+    return juce::String (file.loadFileAsString().toUTF16());
+}
+
 juce::File withPresetExtension (const juce::File& file)
 {
     // File::withFileExtension would turn "Big.Drop" into "Big.xml".

@@ -7,5 +7,8 @@
 */
 juce::File proposePresetFile (const juce::File& folder, const juce::String& presetName);
 
+/** Empty when the file cannot be read. */
+juce::String readPresetFile (const juce::File& file);
+
 /** The file with ".xml" after its whole name, unless it ends so already. No other file is listed as a preset. */
 juce::File withPresetExtension (const juce::File& file);

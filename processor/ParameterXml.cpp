@@ -103,6 +103,10 @@ bool apply (const juce::XmlElement& xml, juce::AudioProcessorValueTreeState& par
                     [] (juce::XmlElement& element, juce::AudioParameterInt& integer)
                     { integer = juce::roundToInt (element.getDoubleAttribute (valueAttribute)); });
 
+    // What we do not know travels with the tree, but must never make a saved state too long to load.
+    if (complete.toString().getNumBytesAsUTF8() > longestUntrustedXml / 2)
+        apply (juce::XmlElement (type), parameters);
+
     return true;
 }
 

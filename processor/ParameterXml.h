@@ -9,7 +9,8 @@ namespace parameterXml
 std::unique_ptr<juce::XmlElement> capture (juce::AudioProcessorValueTreeState& parameters);
 
 /** Replaces the tree. Parameters that the XML does not name keep their values, and one named without
-    a finite value takes its default. False, with nothing changed, when the root has another name.
+    a finite value takes its default. Anything else in the XML stays in the tree, unless there is very
+    much of it. False, with nothing changed, when the root has another name.
 */
 bool apply (const juce::XmlElement& xml, juce::AudioProcessorValueTreeState& parameters);
 

@@ -1,14 +1,48 @@
 #include "processor/UntrustedXml.h"
 
+#include <bit>
 #include <charconv>
+#include <set>
 
 namespace
 {
 constexpr int deepestNesting = 64; // a real state has two levels
 
+bool isCharacter (std::uint32_t code)
+{
+    return code > 0 && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
+}
+
+/** JUCE's own check passes cut-off characters in version 8, and overlong ones and surrogates in version 7. */
+bool isStrictUtf8 (std::string_view text)
+{
+    constexpr std::array<std::uint32_t, 5> lowestCodeOfLength { 0, 0, 0x80, 0x800, 0x10000 };
+
+    for (auto next = text.begin(); next != text.end();)
+    {
+        const auto first = std::uint8_t (*next++);
+        const auto length = size_t (std::countl_one (first));
+        auto code = first & (0x7fu >> length);
+
+        for (size_t i = 1; i < length; ++i, ++next)
+        {
+            if (next == text.end() || (*next & 0xc0) != 0x80)
+                return false;
+
+            code = code << 6 | (*next & 0x3f);
+        }
+
+        if (length == 1 || length > 4 || code < lowestCodeOfLength[length] || ! isCharacter (code))
+            return false;
+    }
+
+    return true;
+}
+
+/** ASCII only: which other letters JUCE takes for part of a name depends on the host's locale. */
 bool isNameStart (char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || (c & 0x80) != 0;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
 }
 
 bool isNameCharacter (char c)
@@ -16,7 +50,9 @@ bool isNameCharacter (char c)
     return isNameStart (c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-/** Walks a document without recursion. Each step returns false on text that is not well formed. */
+/** Walks a document without recursion. Each step returns false on text that is not well formed, or that
+    JUCE could read in another way.
+*/
 class Scanner
 {
 public:
@@ -27,6 +63,7 @@ public:
         if (! skipProlog())
             return {};
 
+        rest = rest.substr (0, longestUntrustedXml);
         const auto* start = rest.data();
 
         if (! (skip ("<") && skipStartTag()))
@@ -98,8 +135,7 @@ private:
         const auto digits = std::from_chars (rest.data(), rest.data() + rest.size(), code, base).ptr - rest.data();
         rest.remove_prefix (size_t (digits));
 
-        const auto isCharacter = code > 0 && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
-        return digits <= mostDigits && isCharacter && skip (";");
+        return digits <= mostDigits && isCharacter (code) && skip (";");
     }
 
     bool skipTextUpTo (char end)
@@ -116,9 +152,13 @@ private:
         return ! rest.empty();
     }
 
-    bool skipAttribute()
+    bool skipAttribute (std::set<std::string_view>& namesInTag)
     {
-        if (! skipName())
+        const auto* name = rest.data();
+
+        // A value tree allocates whatever size a "base64:" value claims. Of two values for one name it
+        // updates the first and saves the second.
+        if (rest.starts_with ("base64:") || ! skipName() || ! namesInTag.emplace (name, rest.data()).second)
             return false;
 
         skipSpace();
@@ -136,6 +176,8 @@ private:
         if (! skipName())
             return false;
 
+        std::set<std::string_view> attributeNames;
+
         for (skipSpace(); ! skip ("/>"); skipSpace())
         {
             if (skip (">"))
@@ -144,20 +186,18 @@ private:
                 break;
             }
 
-            if (! skipAttribute())
+            if (! skipAttribute (attributeNames))
                 return false;
         }
 
         return true;
     }
 
+    /** A processing instruction is not among the choices: JUCE loops for ever on one that text follows. */
     bool skipMarkup()
     {
         if (skip ("<!--"))
             return skipPast ("-->");
-
-        if (skip ("<?"))
-            return skipPast ("?>");
 
         if (skip ("<![CDATA["))
             return skipPast ("]]>");
@@ -178,7 +218,7 @@ std::unique_ptr<juce::XmlElement> parseUntrustedXml (std::string_view utf8)
 {
     const auto root = Scanner (utf8.substr (0, utf8.find ('\0'))).findRootElement();
 
-    if (! root || ! juce::CharPointer_UTF8::isValidString (root->data(), int (root->size())))
+    if (! root || ! isStrictUtf8 (*root))
         return {};
 
     return juce::parseXML (juce::String::fromUTF8 (root->data(), int (root->size())));

@@ -95,6 +95,22 @@ TEST_F (PresetBrowserTest, AUserPresetIsReadFromTheFileThatTheScanFound)
     }
 }
 
+TEST_F (PresetBrowserTest, AHandEditedPresetLoadsInAnyUnicodeEncoding)
+{
+    const juce::String text (L"<?xml version='1.0'?>\n<!-- mine -->\n<torvex by='Zo\u00eb &amp; \u97f3'>\n"
+                             L"<!-- \U0001f941 -->\u00e0 la <PARAM id='pdc' value='9'/></torvex>\n");
+    const std::string utf16 (reinterpret_cast<const char*> (text.toUTF16().getAddress()), text.toUTF16().sizeInBytes());
+
+    for (const auto& bytes : { text.toStdString(), "\xef\xbb\xbf" + text.toStdString(), "\xff\xfe" + utf16 })
+    {
+        sandbox::writeFile (userFile ("Mine.xml"), bytes);
+        processor.rescanUserPresets();
+        *processor.pdc = 0;
+        choose ({ "Presets", "User presets", "Mine" });
+        EXPECT_EQ (processor.pdc->get(), 9) << bytes.size() << " bytes";
+    }
+}
+
 TEST_F (PresetBrowserTest, APresetThatWasNotAppliedDoesNotBecomeCurrent)
 {
     sandbox::writeFile (userFile ("Foreign.xml"), "<other/>");

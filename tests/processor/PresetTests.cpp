@@ -64,6 +64,7 @@ TEST_F (Presets, TheLoaderSaysWhetherItAppliedTheText)
         { "", false },
         { "<other>" + body + "</other>", false },
         { "<torvex>" + body, false },
+        { "<torvex base64:x='-1.'>" + body + "</torvex>", false },
         { "<torvex>" + body + juce::String::repeatedString ("<a>", 200000), false },
     };
 

@@ -112,6 +112,17 @@ TEST_F (State, ParametersThatItLeavesOutKeepTheirValuesAndAreSavedAfterTheOthers
                                     R"(<PARAM id="future" value="1"/><PARAM id="deterministic" value="1.0"/>)"));
 }
 
+TEST_F (State, ForeignContentNeverMakesTheNextOneTooLongToLoad)
+{
+    // Each of these characters is saved as six.
+    ASSERT_TRUE (restore (wrap ("<torvex a='" + repeated ("\"", 100000) + "'><PARAM id='pdc' value='9'/></torvex>")));
+    const auto saved = save();
+
+    set ({ { "pdc", 0 } });
+    EXPECT_TRUE (restore (saved));
+    EXPECT_EQ (processor.pdc->get(), 9);
+}
+
 TEST_F (State, AMissingOrNonFiniteValueGivesTheDefaultAndAHugeOneTheLimit)
 {
     const std::pair<std::string, float> cases[] {
@@ -162,6 +173,9 @@ TEST_F (State, SettingsAreTakenFromARootOfAnyNameButParametersAreNot)
 TEST_F (State, OneThatDoesNotUnwrapIsRefusedAndChangesNothing)
 {
     const auto good = "<torvex gui_size='2'><PARAM id='pdc' value='9'/></torvex>"s;
+    const auto nested = [] (const char* level)
+    { return "<torvex>" + repeated (level, 5000) + repeated ("</a>", 5000) + "</torvex>"; };
+
     const std::pair<const char*, std::string> cases[] {
         { "empty", "" },
         { "header only", wrap (good).substr (0, 8) },
@@ -171,12 +185,24 @@ TEST_F (State, OneThatDoesNotUnwrapIsRefusedAndChangesNothing)
         { "cut by its length", wrap (good, 40) },
         { "no XML", wrap ("hello") },
         { "no UTF-8", wrap ("<torvex a='\xff'/>") },
+        { "cut-off character", wrap ("<torvex><a>\xc3</a></a></torvex>") },
+        { "cut-off character in a value", wrap ("<torvex a='\xc3 '/>") },
+        { "overlong character", wrap ("<torvex a='\xc0\xbc'/>") },
+        { "surrogate", wrap ("<torvex a='\xed\xa0\x80'/>") },
+        { "beyond Unicode", wrap ("<torvex a='\xf4\x90\x80\x80'/>") },
         { "cut-off reference", wrap ("<torvex a='&#x") },
-        { "never closed", wrap ("<torvex>" + repeated ("<a>", 200000)) },
-        { "deep", wrap ("<torvex>" + repeated ("<a>", 200000) + repeated ("</a>", 200000) + "</torvex>") },
-        { "deep behind comments", wrap ("<torvex>" + repeated ("<a><!--</a>-->", 200000) + "</torvex>") },
-        { "deep behind quotes", wrap ("<torvex>" + repeated ("<a b='/>'>", 200000) + "</torvex>") },
-        { "deep in a reference", wrap ("<torvex>&" + repeated ("<a>", 200000) + ";</torvex>") },
+        { "name that depends on the locale", wrap ("<torvex><a\xc3\xa9/>&b;</torvex>") },
+        { "attribute twice", wrap ("<torvex><PARAM id='pdc' value='1' value='2'/></torvex>") },
+        { "negative binary size", wrap ("<torvex base64:x='-1.'/>") },
+        { "huge binary size", wrap ("<torvex><a base64:x='60000000.'/></torvex>") },
+        { "processing instruction", wrap ("<torvex><?pi?>x</torvex>") },
+        { "long", wrap ("<torvex>" + repeated ("<a/>x", 200000) + "</torvex>") },
+        { "never closed", wrap ("<torvex>" + repeated ("<a>", 40000)) },
+        { "deep", wrap (nested ("<a>")) },
+        { "deep behind comments", wrap (nested ("<a><!--</a>-->")) },
+        { "deep behind quotes", wrap (nested ("<a b='/>'>")) },
+        { "deep behind cut-off characters", wrap (nested ("<a>\xc3</a>")) },
+        { "deep in a reference", wrap ("<torvex>&" + repeated ("<a>", 40000) + ";</torvex>") },
     };
 
     const auto before = save();
