@@ -46,13 +46,16 @@ void setInOneGesture (juce::AudioProcessorParameter& parameter, float normalised
 }
 
 /** Hosts send overlapping notes, and a note-off for every key when they stop: neither may cost the
-    user their setting, so only the first note-on saves it and only a held key restores it.
+    user their setting, so only the first note-on saves it and only a held key restores it. A note-off
+    can get lost too, which shows when the parameter has left 100 % by the next note-on.
 */
 void playProbability (juce::AudioParameterFloat& parameter, std::optional<float>& heldValue, bool isNoteOn)
 {
     if (isNoteOn)
     {
-        heldValue = heldValue.value_or (parameter.get());
+        if (! heldValue || parameter.get() < parameter.range.end)
+            heldValue = parameter.get();
+
         setInOneGesture (parameter, 1.0f);
     }
     else if (heldValue)

@@ -46,7 +46,7 @@ TEST_F (MidiKeys, EachKeyHoldsItsOwnParameterAndNoOther)
     }
 }
 
-TEST_F (MidiKeys, OverlappingNotesAndStrayNoteOffsDoNotCostTheUsersValue)
+TEST_F (MidiKeys, OverlappingNotesAndStrayOrLostNoteOffsDoNotCostTheUsersValue)
 {
     set ({ { "random_chance", 20 } });
     send (0x80, 67);
@@ -60,6 +60,12 @@ TEST_F (MidiKeys, OverlappingNotesAndStrayNoteOffsDoNotCostTheUsersValue)
     set ({ { "random_chance", 35 } });
     send (0x80, 67);
     EXPECT_FLOAT_EQ (valueOf ("random_chance"), 35);
+
+    send (0x90, 67); // its note-off never comes
+    set ({ { "random_chance", 70 } });
+    send (0x90, 67);
+    send (0x80, 67);
+    EXPECT_FLOAT_EQ (valueOf ("random_chance"), 70);
 }
 
 TEST_F (MidiKeys, ANoteTakesEffectAtItsOwnSampleAndOneBeyondTheBlockNever)
