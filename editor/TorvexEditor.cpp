@@ -35,6 +35,7 @@ TorvexEditor::TorvexEditor (TorvexAudioProcessor& processorToEdit, juce::AudioPr
       seedInput (ids::randomSeed, parameters, seedValueToText, true, 100, true)
 {
     setOpaque (true);
+    setWantsKeyboardFocus (true); // So that a click anywhere takes the focus from a seed that is being typed.
     styleFileBrowser (lookAndFeel);
     makeLookAndFeelDefault();
     tooltipWindow.setOpaque (false);

@@ -30,7 +30,7 @@ ScrubbableInput::ScrubbableInput (bool isWidthFixed, int width, bool centred)
 {
     setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
 
-    editor.onFocusLost = editor.onReturnKey = [this] { commitTextEntry(); };
+    editor.onReturnKey = [this] { commitTextEntry(); };
     editor.onEscapeKey = [this] { endTextEntry(); };
     editor.setFont (font);
     editor.setJustification (justification);
@@ -42,6 +42,11 @@ ScrubbableInput::ScrubbableInput (bool isWidthFixed, int width, bool centred)
         setSize (fixedWidth, inputHeight);
 
     ScrubbableInput::resized();
+}
+
+ScrubbableInput::~ScrubbableInput()
+{
+    editing = false; // The text editor is about to give up the focus, and the hooks' owner may be gone already.
 }
 
 void ScrubbableInput::setFont (const juce::Font& newFont)
@@ -142,6 +147,13 @@ void ScrubbableInput::enablementChanged()
     repaint();
 }
 
+void ScrubbableInput::focusOfChildComponentChanged (FocusChangeType)
+{
+    // The text editor's own onFocusLost is posted, and would undo what a quick click has done in the meantime.
+    if (editing && ! editor.hasKeyboardFocus (true))
+        commitTextEntry();
+}
+
 void ScrubbableInput::paint (juce::Graphics& g)
 {
     constexpr int textHeight = 12;
@@ -194,10 +206,19 @@ void ScrubbableInput::fitWidthTo (int textWidth)
 
 void ScrubbableInput::beginTextEntry()
 {
-    editing = true;
     editor.setVisible (true);
     editor.setText (getText());
     editor.grabKeyboardFocus();
+
+    // After a quick double-click X11 has yet to tell the window that it has the focus. The window then hands it
+    // to the component that had it at the last loss, so the text editor is made that one.
+    if (auto* peer = getPeer(); peer != nullptr && ! editing && editor.hasKeyboardFocus (true))
+    {
+        peer->handleFocusLoss();
+        peer->handleFocusGain();
+    }
+
+    editing = true;
     editor.selectAll();
     setMouseCursor (juce::MouseCursor::NormalCursor);
     repaint();

@@ -17,6 +17,7 @@ class ScrubbableInput : public juce::Component, public juce::Timer, public juce:
 public:
     /** Without a fixed width, the input makes itself as wide as its text. */
     ScrubbableInput (bool hasFixedWidth, int fixedWidth, bool centred);
+    ~ScrubbableInput() override;
 
     void setFont (const juce::Font& newFont);
 
@@ -30,6 +31,7 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void enablementChanged() override;
+    void focusOfChildComponentChanged (FocusChangeType) override;
     void paint (juce::Graphics&) override;
     void resized() override;
     void timerCallback() override;

@@ -134,6 +134,27 @@ TEST_F (EditorTest, TheSeedCanBeEditedOnlyInDeterministicMode)
     EXPECT_FALSE (seed().isEnabled());
 }
 
+TEST_F (EditorTest, AClickAnywhereElseTakesTheTypedSeed)
+{
+    *processor.deterministic = true;
+
+    const auto typeSeedAndClick = [&] (const juce::Component& target)
+    {
+        *processor.random_seed = 23;
+        mouse.moveTo (part<vlm::ScrubbableInput>()).doubleClick();
+        gui::typeText ("777");
+        mouse.moveTo (target, { 5, 5 }).click();
+        gui::deliverMessages();
+        EXPECT_FALSE (gui::findChild<juce::TextEditor> (part<vlm::ScrubbableInput>())->isVisible());
+        return processor.random_seed->get();
+    };
+
+    EXPECT_EQ (typeSeedAndClick (*editor), 777);
+    EXPECT_EQ (typeSeedAndClick (part<Scope>()), 777);
+    EXPECT_EQ (typeSeedAndClick (control (ids::mixAmount)), 777);
+    EXPECT_THAT (typeSeedAndClick (part<DiceButton>()), testing::Not (testing::AnyOf (23, 777))) << "then it rolls";
+}
+
 TEST_F (EditorTest, RestoredSettingsReachOnlyTheNextEditor)
 {
     juce::MemoryBlock state;
@@ -168,6 +189,11 @@ TEST_F (EditorTest, ClosingLeavesNothingOpen)
         [&] { mouse.moveTo (part<Options>()).click(); },
         [&] { mouse.moveTo (control (ids::repeatUser)).press(); },
         [&] { mouse.moveTo (control (ids::mixAmount)).press(); },
+        [&]
+        {
+            *processor.deterministic = true;
+            mouse.moveTo (part<vlm::ScrubbableInput>()).doubleClick();
+        },
         [&] { choose ({ "About..." }); },
         [&] {
             choose ({ "Presets", "Load preset..." });

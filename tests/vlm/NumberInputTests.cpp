@@ -138,6 +138,21 @@ TEST_F (NumberInput, ClickingElsewhereTakesTheTypedText)
     EXPECT_THAT (written, ElementsAre (4));
 }
 
+TEST_F (NumberInput, TypingGoesOnWhenTheWindowHearsOfItsFocusLate)
+{
+    juce::TextButton focusedEarlier;
+    place (focusedEarlier, { 50, 50 });
+    mouse.moveTo (focusedEarlier).click();
+    gui::deliverMessages();
+    window.getPeer()->handleFocusLoss();
+
+    mouse.moveTo (*input).doubleClick();
+    window.getPeer()->handleFocusGain();
+    gui::typeText ("4");
+    gui::pressKey (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_THAT (written, ElementsAre (4));
+}
+
 TEST_F (NumberInput, TypingStaysInSightWhenTheInputIsSqueezed)
 {
     input->setSize (50, 12);
