@@ -120,7 +120,8 @@ void TorvexEditor::setScale (float scale)
 {
     constexpr float seedFontHeight = 12.0f;
 
-    torvex.gui_size = uiScale = scale;
+    uiScale = scale;
+    torvex.changeSetting (torvex.gui_size, scale);
     seedInput.input.setFont (vlm::Fonts::regular().withHeight (seedFontHeight * uiScale));
     updateSize();
     setupSliderPopups();

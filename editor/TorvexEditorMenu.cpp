@@ -2,6 +2,8 @@
 
 #include "editor/TorvexEditor.h"
 
+#include "processor/WholeFile.h"
+
 void TorvexEditor::addExtraMenuItems (juce::PopupMenu& menu)
 {
     const auto item = [this] (const char* text, void (TorvexEditor::*action)(), bool isTicked = false)
@@ -28,7 +30,7 @@ void TorvexEditor::addExtraMenuItems (juce::PopupMenu& menu)
 
 void TorvexEditor::toggleShowWaveform()
 {
-    torvex.show_waveform = ! torvex.show_waveform;
+    torvex.changeSetting (torvex.show_waveform, ! torvex.show_waveform);
     updateSize();
 }
 
@@ -39,29 +41,29 @@ void TorvexEditor::showDelayCompensation()
 
 void TorvexEditor::toggleReverseGuard()
 {
-    torvex.reverse_guard = ! torvex.reverse_guard;
+    torvex.changeSetting (torvex.reverse_guard, ! torvex.reverse_guard);
 }
 
 void TorvexEditor::toggleUseMidi()
 {
-    torvex.use_midi = ! torvex.use_midi;
+    torvex.changeSetting (torvex.use_midi, ! torvex.use_midi);
 }
 
 void TorvexEditor::enableMidiByDefault()
 {
-    torvex.getMidiDefaultFile().replaceWithText ("1");
-    torvex.use_midi = true;
+    writeWholeFile (torvex.getMidiDefaultFile(), "1");
+    torvex.changeSetting (torvex.use_midi, true);
 }
 
 void TorvexEditor::disableMidiByDefault()
 {
-    torvex.getMidiDefaultFile().replaceWithText ("0");
-    torvex.use_midi = false;
+    writeWholeFile (torvex.getMidiDefaultFile(), "0");
+    torvex.changeSetting (torvex.use_midi, false);
 }
 
 void TorvexEditor::saveScaleAsDefault()
 {
-    torvex.getUiDefaultFile().replaceWithText (juce::String (uiScale));
+    writeWholeFile (torvex.getUiDefaultFile(), juce::String (uiScale));
 }
 
 void TorvexEditor::rememberPresetName (int bank, int index)

@@ -2,6 +2,7 @@
 
 #include "compat/UntrustedNumber.h"
 #include "processor/UntrustedXml.h"
+#include "processor/WholeFile.h"
 
 namespace parameterXml
 {
@@ -112,19 +113,10 @@ bool apply (const juce::XmlElement& xml, juce::AudioProcessorValueTreeState& par
 
 bool writePreset (const juce::XmlElement& xml, const juce::File& file)
 {
-    if (file.getFullPathName().isEmpty() || file.isDirectory())
-        return false;
-
     juce::XmlElement::TextFormat format;
     format.dtd = presetWarning.data();
     format.lineWrapLength = 60;
     format.newLineChars = "\r\n";
-
-    // JUCE's writer misses a write that a full disk cut short, so the size is checked before the old file goes.
-    const juce::TemporaryFile temporary (file);
-
-    return xml.writeTo (temporary.getFile(), format)
-        && temporary.getFile().getSize() == juce::int64 (xml.toString (format).getNumBytesAsUTF8())
-        && temporary.overwriteTargetFileWithTemporary();
+    return writeWholeFile (file, xml.toString (format));
 }
 } // namespace parameterXml

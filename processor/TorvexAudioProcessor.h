@@ -42,6 +42,17 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override { restoreState (data, sizeInBytes); }
     bool restoreState (const void* data, int sizeInBytes) override;
 
+    /** Sets one of the saved settings for the user, and tells the host if that changed it. */
+    template <typename Setting, typename Value>
+    void changeSetting (Setting& setting, Value value)
+    {
+        if (setting == value)
+            return;
+
+        setting = value;
+        updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
+    }
+
     /** Sets the parameters that the text names, and no setting. False when it is no preset. */
     bool loadPresetXml (const juce::String& xmlText);
 

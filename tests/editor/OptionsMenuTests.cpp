@@ -1,5 +1,8 @@
 #include "tests/editor/EditorTest.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace
 {
 using OptionsMenuTest = EditorTest;
@@ -68,6 +71,59 @@ TEST_F (OptionsMenuTest, ASizeIsTickedKeptAndSavedAsDefault)
         choose ({ "UI Size", "Save current size as default" });
         EXPECT_EQ (sandbox::readFile (sandbox::settingsFolder() / ".uidefault"), text);
     }
+}
+
+TEST_F (OptionsMenuTest, AFullDiskLeavesTheDefaultsAsTheyWere)
+{
+    sandbox::writeFile (sandbox::settingsFolder() / ".mididefault", "0");
+    sandbox::writeFile (sandbox::settingsFolder() / ".uidefault", "0.5");
+
+    // Files can still be made, but none takes a byte.
+    rlimit usual {};
+    getrlimit (RLIMIT_FSIZE, &usual);
+    const rlimit noRoom { 0, usual.rlim_max };
+    std::signal (SIGXFSZ, SIG_IGN);
+    setrlimit (RLIMIT_FSIZE, &noRoom);
+    choose ({ "MIDI", "Enable MIDI by default" });
+    choose ({ "UI Size", "Save current size as default" });
+    setrlimit (RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ (sandbox::readFile (sandbox::settingsFolder() / ".mididefault"), "0");
+    EXPECT_EQ (sandbox::readFile (sandbox::settingsFolder() / ".uidefault"), "0.5");
+}
+
+TEST_F (OptionsMenuTest, TheHostIsToldWhenASavedSettingChanges)
+{
+    struct Listener : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+        {
+            changes += details.nonParameterStateChanged;
+        }
+
+        int changes = 0;
+    } host;
+
+    const std::pair<Path, int> cases[] {
+        { { "Reverse guard" }, 1 },
+        { { "Show waveform" }, 1 },
+        { { "MIDI", "Disable MIDI by default" }, 1 },
+        { { "MIDI", "Use MIDI" }, 1 },
+        { { "MIDI", "Enable MIDI by default" }, 0 }, // it is on already
+        { { "UI Size", "Small" }, 1 },
+        { { "UI Size", "Small" }, 0 },
+    };
+
+    processor.addListener (&host);
+
+    for (const auto& [path, changes] : cases)
+    {
+        choose (path);
+        EXPECT_EQ (std::exchange (host.changes, 0), changes) << path.back();
+    }
+
+    processor.removeListener (&host);
 }
 
 TEST_F (OptionsMenuTest, AnActionThatOutlivesItsEditorDoesNothing)
