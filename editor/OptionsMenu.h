@@ -21,6 +21,12 @@ public:
         setMouseCursor (juce::MouseCursor::PointingHandCursor);
     }
 
+    ~OptionsMenu() override
+    {
+        if (fileDialog != nullptr)
+            dismissPromptsOver (*fileDialog);
+    }
+
     void paint (juce::Graphics& g) override
     {
         g.fillAll (juce::Colour (0xff1c1c1c));
@@ -166,6 +172,7 @@ private:
     {
         fileChooser = std::make_unique<juce::FileChooser> (juce::String(), start, "*.xml");
         fileChooser->launchAsync (flags | juce::FileBrowserComponent::canSelectFiles, whileAlive (onClosed));
+        fileDialog = getCurrentlyModalComponent();
     }
 
     void doLoadPreset()
@@ -220,6 +227,7 @@ private:
     Processor& processor;
     Editor& editor;
     std::unique_ptr<juce::FileChooser> fileChooser;
+    SafePointer<juce::Component> fileDialog; ///< The chooser's modal component, while its dialog is open.
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OptionsMenu)
 };

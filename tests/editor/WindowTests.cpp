@@ -201,6 +201,20 @@ TEST_F (EditorTest, ClosingLeavesNothingOpen)
         [&] {
             choose ({ "Presets", "Save preset..." });
         },
+        [&]
+        {
+            choose ({ "Presets", "Save preset..." });
+
+            if (const auto* dialog =
+                    dynamic_cast<juce::ResizableWindow*> (juce::Component::getCurrentlyModalComponent()))
+            {
+                for (auto* child : dialog->getContentComponent()->getChildren())
+                    if (child->getName() == "New Folder")
+                        dynamic_cast<juce::Button&> (*child).onClick();
+
+                EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 2);
+            }
+        },
         [&] { editor->reportFailedSave ({}); },
     };
 
