@@ -5,6 +5,8 @@
 
 #include <clap/ext/state.h>
 
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
+
 namespace wrapper
 {
 namespace
@@ -16,24 +18,30 @@ constexpr size_t largestState = 64 * 1024 * 1024;
 
 constexpr auto refuse = [] (auto...) { return false; };
 constexpr auto ignore = [] (auto...) {};
+
+/** What the host holds from create_plugin to destroy. */
+struct Handle
+{
+    static Handle& of (const clap_plugin* plugin) { return *static_cast<Handle*> (plugin->plugin_data); }
+
+    const clap_host& host;
+    clap_plugin table {};
+    ClapPlugin* instance = nullptr; // plain, so that it still leads there if the host calls back during `destroy`
+};
 } // namespace
 
-const clap_plugin* ClapPlugin::create (const clap_plugin_descriptor& descriptor,
-                                       const clap_host& host,
-                                       std::unique_ptr<juce::AudioProcessor> processor)
+const clap_plugin* ClapPlugin::create (const clap_plugin_descriptor& descriptor, const clap_host& clapHost)
 {
-    return &(new ClapPlugin (descriptor, host, std::move (processor)))->table;
-}
-
-ClapPlugin::ClapPlugin (const clap_plugin_descriptor& descriptor,
-                        const clap_host& clapHost,
-                        std::unique_ptr<juce::AudioProcessor> processorToOwn)
-    : processor (std::move (processorToOwn)), host (clapHost)
-{
+    auto* const handle = new Handle { clapHost };
+    auto& table = handle->table;
     table.desc = &descriptor;
-    table.plugin_data = this;
+    table.plugin_data = handle;
     table.init = [] (const clap_plugin* plugin) { return self (plugin).init(); };
-    table.destroy = [] (const clap_plugin* plugin) { delete &self (plugin); };
+    table.destroy = [] (const clap_plugin* plugin)
+    {
+        delete Handle::of (plugin).instance;
+        delete &Handle::of (plugin);
+    };
     table.activate = forward<&ClapPlugin::audio, &AudioBridge::activate>;
     table.deactivate = [] (const clap_plugin* plugin) { self (plugin).parameters.setProcessing (false); };
     table.start_processing = [] (const clap_plugin* plugin)
@@ -47,10 +55,27 @@ ClapPlugin::ClapPlugin (const clap_plugin_descriptor& descriptor,
     { return self (plugin).process (*block); };
     table.get_extension = [] (const clap_plugin* plugin, const char* id) { return self (plugin).getExtension (id); };
     table.on_main_thread = forward<&ClapPlugin::parameters, &ParameterBridge::requestFlushIfIdle>;
+    return &table;
+}
+
+ClapPlugin& ClapPlugin::self (const clap_plugin* plugin)
+{
+    auto& handle = Handle::of (plugin);
+
+    if (handle.instance == nullptr)
+        handle.instance = new ClapPlugin (handle.host);
+
+    return *handle.instance;
+}
+
+ClapPlugin::ClapPlugin (const clap_host& clapHost) : processor (createPluginFilter()), host (clapHost)
+{
+    processor->addListener (this);
 }
 
 ClapPlugin::~ClapPlugin()
 {
+    processor->removeListener (this);
     host.stopTimer (pumpTimer);
 }
 
@@ -117,6 +142,12 @@ bool ClapPlugin::loadState (const clap_istream& stream)
 
     host.rescanValues();
     return true;
+}
+
+void ClapPlugin::audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details)
+{
+    if (details.nonParameterStateChanged)
+        host.markDirty();
 }
 
 const void* ClapPlugin::getExtension (std::string_view id) const

@@ -11,18 +11,19 @@ namespace wrapper
 /** One instance of a juce::AudioProcessor as a CLAP host sees it: the tables of C functions, each of
     which leads to one of the bridges. It holds JUCE for as long as it lives.
 */
-class ClapPlugin
+class ClapPlugin final : private juce::AudioProcessorListener
 {
 public:
-    /** The instance lives until the host calls its `destroy`. [main thread] */
-    static const clap_plugin*
-    create (const clap_plugin_descriptor& descriptor, const clap_host& host, std::unique_ptr<juce::AudioProcessor>);
+    /** The table lives until the host calls its `destroy`. JUCE and the processor start only with the first call
+        through it, which is `init`: the thread that starts them becomes JUCE's message thread. [any thread]
+    */
+    static const clap_plugin* create (const clap_plugin_descriptor& descriptor, const clap_host& host);
 
 private:
-    ClapPlugin (const clap_plugin_descriptor& descriptor, const clap_host& host, std::unique_ptr<juce::AudioProcessor>);
-    ~ClapPlugin();
+    explicit ClapPlugin (const clap_host& host);
+    ~ClapPlugin() override;
 
-    static ClapPlugin& self (const clap_plugin* plugin) { return *static_cast<ClapPlugin*> (plugin->plugin_data); }
+    static ClapPlugin& self (const clap_plugin* plugin);
 
     /** The C function that calls `method` of the member `bridge`. */
     template <auto bridge, auto method, typename... Args>
@@ -36,6 +37,10 @@ private:
     void closeEditor();
     bool saveState (const clap_ostream& stream);
     bool loadState (const clap_istream& stream);
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override;
+
+    /** Left to the ParameterBridge. [any thread] */
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
 
     /** [audio thread] */
     clap_process_status process (const clap_process& block) noexcept;
@@ -53,6 +58,5 @@ private:
     AudioBridge audio { *processor };
     GuiBridge gui { *processor, host };
     clap_id pumpTimer = CLAP_INVALID_ID;
-    clap_plugin table;
 };
 } // namespace wrapper

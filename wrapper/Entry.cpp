@@ -5,8 +5,6 @@
 
 #include <cstdio>
 
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
-
 namespace
 {
 // The headers are older, but the binary interface of everything used here is the same.
@@ -29,8 +27,6 @@ const clap_plugin_descriptor descriptor {
 
 const clap_plugin* createPlugin (const clap_plugin_factory*, const clap_host* host, const char* id)
 {
-    const juce::ScopedJuceInitialiser_GUI framework;
-
     if (id == nullptr || std::string_view (id) != descriptor.id)
     {
         std::printf ("Warning: %s was asked for the unknown plug-in \"%s\"\n", descriptor.name,
@@ -41,8 +37,7 @@ const clap_plugin* createPlugin (const clap_plugin_factory*, const clap_host* ho
     if (host == nullptr)
         return nullptr;
 
-    return wrapper::ClapPlugin::create (descriptor, *host,
-                                        std::unique_ptr<juce::AudioProcessor> (createPluginFilter()));
+    return wrapper::ClapPlugin::create (descriptor, *host);
 }
 
 constexpr clap_plugin_factory factory {

@@ -2,6 +2,7 @@
 
 #include <clap/ext/gui.h>
 #include <clap/ext/params.h>
+#include <clap/ext/state.h>
 #include <clap/ext/timer-support.h>
 
 namespace wrapper
@@ -16,6 +17,7 @@ public:
     void findExtensions()
     {
         params = find<clap_host_params> (CLAP_EXT_PARAMS);
+        state = find<clap_host_state> (CLAP_EXT_STATE);
         gui = find<clap_host_gui> (CLAP_EXT_GUI);
         timers = find<clap_host_timer_support> (CLAP_EXT_TIMER_SUPPORT);
     }
@@ -39,6 +41,13 @@ public:
     {
         if (params != nullptr && params->rescan != nullptr)
             params->rescan (&host, CLAP_PARAM_RESCAN_VALUES);
+    }
+
+    /** [main thread] */
+    void markDirty() const
+    {
+        if (state != nullptr && state->mark_dirty != nullptr)
+            state->mark_dirty (&host);
     }
 
     /** [main thread] */
@@ -71,6 +80,7 @@ private:
 
     const clap_host& host;
     const clap_host_params* params = nullptr;
+    const clap_host_state* state = nullptr;
     const clap_host_gui* gui = nullptr;
     const clap_host_timer_support* timers = nullptr;
 };
