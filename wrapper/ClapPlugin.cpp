@@ -97,8 +97,10 @@ void ClapPlugin::closeEditor()
 
 clap_process_status ClapPlugin::process (const clap_process& block) noexcept
 {
+    parameters.setInsideBlock (true);
     parameters.flush (block.in_events, block.out_events);
     audio.process (block);
+    parameters.setInsideBlock (false);
     return CLAP_PROCESS_CONTINUE;
 }
 
@@ -140,6 +142,7 @@ bool ClapPlugin::loadState (const clap_istream& stream)
     else if (! checked->restoreState (state.data(), int (state.size())))
         return false;
 
+    parameters.forgetEdits();
     host.rescanValues();
     return true;
 }

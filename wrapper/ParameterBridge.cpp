@@ -7,6 +7,9 @@ namespace wrapper
 {
 namespace
 {
+/** Longer than a host that is still sending blocks takes to come with the next. */
+constexpr int waitForHostMs = 250;
+
 /** Hosts store automation under this number, so it must never change. */
 clap_id clapIdOf (const juce::AudioProcessorParameter& parameter)
 {
@@ -100,7 +103,10 @@ bool ParameterBridge::textToValue (clap_id id, const char* text, double* value) 
 void ParameterBridge::flush (const clap_input_events* in, const clap_output_events* out) noexcept
 {
     if (out != nullptr && hasUnsentChanges.exchange (false))
+    {
+        hasUnsentEdit = false;
         sendChanges (*out);
+    }
 
     forEachEvent (in,
                   [this] (const clap_event_header& header)
@@ -127,8 +133,25 @@ void ParameterBridge::apply (const clap_event_param_value& event) noexcept
 
 void ParameterBridge::parameterValueChanged (int index, float value)
 {
-    if (entries[size_t (index)].setByHostOn != juce::Thread::getCurrentThreadId())
-        enqueue ({ index, CLAP_EVENT_PARAM_VALUE, value });
+    if (entries[size_t (index)].setByHostOn == juce::Thread::getCurrentThreadId())
+        return;
+
+    if (isOnMainThreadOutsideBlock())
+    {
+        hasUnsentEdit = true;
+        startTimer (waitForHostMs);
+    }
+
+    enqueue ({ index, CLAP_EVENT_PARAM_VALUE, value });
+}
+
+/** Some hosts cease their blocks without a word and ignore the request for a flush. They must still offer to save. */
+void ParameterBridge::timerCallback()
+{
+    stopTimer();
+
+    if (hasUnsentEdit.exchange (false))
+        host.markDirty();
 }
 
 void ParameterBridge::parameterGestureChanged (int index, bool isStarting)
@@ -152,7 +175,20 @@ void ParameterBridge::enqueue (const Change& change) noexcept
         entries[size_t (change.index)].changeWasLost = true;
 
     hasUnsentChanges = true;
-    requestFlushIfIdle();
+
+    if (! processing || isOnMainThreadOutsideBlock())
+        host.requestFlush();
+}
+
+bool ParameterBridge::isOnMainThreadOutsideBlock() const noexcept
+{
+    return juce::Thread::getCurrentThreadId() == mainThread && ! mainThreadIsInsideBlock;
+}
+
+void ParameterBridge::setInsideBlock (bool isInside) noexcept
+{
+    if (juce::Thread::getCurrentThreadId() == mainThread)
+        mainThreadIsInsideBlock = isInside;
 }
 
 void ParameterBridge::setProcessing (bool nowProcessing) noexcept

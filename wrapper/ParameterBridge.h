@@ -8,7 +8,7 @@
 namespace wrapper
 {
 /** Shows a processor's parameters to the host, each as its normalised value, and carries changes both ways. */
-class ParameterBridge final : private juce::AudioProcessorParameter::Listener
+class ParameterBridge final : private juce::AudioProcessorParameter::Listener, private juce::Timer
 {
 public:
     ParameterBridge (juce::AudioProcessor& processor, const Host& host);
@@ -24,8 +24,16 @@ public:
     /** Sends our changes to the host, then applies the host's. [audio thread; main thread while inactive] */
     void flush (const clap_input_events* in, const clap_output_events* out) noexcept;
 
-    /** While blocks are coming they carry our changes; otherwise the host is asked for a flush. [audio thread] */
+    /** While blocks are coming they carry the changes made in them; after that the host is asked for a flush.
+        [audio thread]
+    */
     void setProcessing (bool nowProcessing) noexcept;
+
+    /** A host that renders offline may run its blocks on the main thread. [audio thread] */
+    void setInsideBlock (bool isInside) noexcept;
+
+    /** The changes that a restored state has made are no edits of the user's. [main thread] */
+    void forgetEdits() { hasUnsentEdit = false; }
 
     /** [main thread] */
     void requestFlushIfIdle() const;
@@ -53,6 +61,8 @@ private:
 
     void parameterValueChanged (int index, float value) override;
     void parameterGestureChanged (int index, bool isStarting) override;
+    void timerCallback() override;
+    bool isOnMainThreadOutsideBlock() const noexcept;
     void enqueue (const Change& change) noexcept;
 
     bool send (const Change& change, const clap_output_events& out) noexcept;
@@ -67,5 +77,7 @@ private:
     ChangeQueue<Change, 4096> changes;
     std::atomic<bool> processing { false };
     std::atomic<bool> hasUnsentChanges { false };
+    std::atomic<bool> hasUnsentEdit { false }; // a value among them that was set on the main thread
+    bool mainThreadIsInsideBlock = false;      // [main thread]
 };
 } // namespace wrapper
