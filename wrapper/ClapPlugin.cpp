@@ -89,6 +89,13 @@ bool ClapPlugin::init()
     return true;
 }
 
+bool ClapPlugin::openEditor (const char* api, bool isFloating)
+{
+    // Without its messages the editor would never appear.
+    const auto getsMessages = ! platform::needsMessagePump || pumpTimer != CLAP_INVALID_ID;
+    return getsMessages && gui.create (api, isFloating);
+}
+
 void ClapPlugin::closeEditor()
 {
     gui.destroy();
@@ -206,7 +213,8 @@ const clap_plugin_gui* ClapPlugin::getGuiExtension()
     static constexpr clap_plugin_gui extension {
         .is_api_supported = forward<&ClapPlugin::gui, &GuiBridge::isApiSupported>,
         .get_preferred_api = forward<&ClapPlugin::gui, &GuiBridge::getPreferredApi>,
-        .create = forward<&ClapPlugin::gui, &GuiBridge::create>,
+        .create = [] (const clap_plugin* plugin, const char* api, bool isFloating)
+        { return self (plugin).openEditor (api, isFloating); },
         .destroy = [] (const clap_plugin* plugin) { self (plugin).closeEditor(); },
         .set_scale = forward<&ClapPlugin::gui, &GuiBridge::setScale>,
         .get_size = forward<&ClapPlugin::gui, &GuiBridge::getSize>,

@@ -34,6 +34,7 @@ private:
 
     // [main thread]
     bool init();
+    bool openEditor (const char* api, bool isFloating);
     void closeEditor();
     bool saveState (const clap_ostream& stream);
     bool loadState (const clap_istream& stream);

@@ -1,7 +1,5 @@
 #include "wrapper/EditorFrame.h"
 
-#include "wrapper/Platform.h"
-
 namespace wrapper
 {
 namespace
@@ -9,8 +7,8 @@ namespace
 constexpr int repaintsPerSecond = 60;
 }
 
-EditorFrame::EditorFrame (std::unique_ptr<juce::AudioProcessorEditor> editorToOwn, const Host& hostToAsk)
-    : editor (std::move (editorToOwn)), host (hostToAsk)
+EditorFrame::EditorFrame (std::unique_ptr<juce::AudioProcessorEditor> editorToOwn, const Host& hostToAsk, float scale)
+    : editor (std::move (editorToOwn)), host (hostToAsk), hostScale (scale)
 {
     setOpaque (true);
     addAndMakeVisible (*editor);
@@ -32,6 +30,7 @@ void EditorFrame::setHostScale (float scale)
 
 bool EditorFrame::embedIn (void* nativeParent)
 {
+    removeFromDesktop(); // or JUCE would keep the window that it has in an earlier parent
     addToDesktop (0, nativeParent);
     applyScale();
     setVisible (true);

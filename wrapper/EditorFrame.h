@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wrapper/Host.h"
+#include "wrapper/Platform.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -12,7 +13,7 @@ namespace wrapper
 class EditorFrame final : private juce::Component, private juce::Timer
 {
 public:
-    EditorFrame (std::unique_ptr<juce::AudioProcessorEditor> editor, const Host& host);
+    EditorFrame (std::unique_ptr<juce::AudioProcessorEditor> editor, const Host& host, float hostScale);
     ~EditorFrame() override;
 
     using Component::setVisible;
@@ -31,7 +32,8 @@ private:
 
     const std::unique_ptr<juce::AudioProcessorEditor> editor;
     const Host& host;
-    float hostScale = 1.0f;
+    const std::shared_ptr<void> keyboardHook = platform::hookKeyboard();
+    float hostScale;
     juce::Point<uint32_t> sizeKnownToHost;
 };
 } // namespace wrapper

@@ -29,7 +29,7 @@ bool GuiBridge::create (const char* api, bool isFloating)
     frame.reset();
 
     if (std::unique_ptr<juce::AudioProcessorEditor> editor { processor.createEditorIfNeeded() })
-        frame = std::make_unique<EditorFrame> (std::move (editor), host);
+        frame = std::make_unique<EditorFrame> (std::move (editor), host, hostScale);
 
     // Asked only now: finding the screens is slow, and an editor may have done it alongside its other work.
     if (juce::Desktop::getInstance().isHeadless())
@@ -43,10 +43,14 @@ bool GuiBridge::setScale (double scale)
     constexpr double smallest = 0.1;
     constexpr double largest = 10.0;
 
-    if (frame == nullptr || ! (scale >= smallest && scale <= largest))
+    if (! (scale >= smallest && scale <= largest))
         return false;
 
-    frame->setHostScale (float (scale));
+    hostScale = float (scale);
+
+    if (frame != nullptr)
+        frame->setHostScale (hostScale);
+
     return true;
 }
 

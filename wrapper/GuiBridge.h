@@ -27,5 +27,6 @@ private:
     juce::AudioProcessor& processor;
     const Host& host;
     std::unique_ptr<EditorFrame> frame;
+    float hostScale = 1.0f; // outlasts each editor
 };
 } // namespace wrapper

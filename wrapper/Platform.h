@@ -2,6 +2,8 @@
 
 #include <clap/ext/gui.h>
 
+#include <memory>
+
 /** What the wrapper does differently on Linux and on Windows. [main thread] */
 namespace wrapper::platform
 {
@@ -17,4 +19,7 @@ void pumpMessages();
 
 /** True where JUCE repaints only on the screen's vertical blank. Some screens, Wine's for one, never report it. */
 extern const bool needsRepaintTimer;
+
+/** While the result is held, the editor is offered each key before the host's loop can take it as a shortcut. */
+std::shared_ptr<void> hookKeyboard();
 } // namespace wrapper::platform

@@ -19,4 +19,9 @@ void pumpMessages()
     compat::dispatchPendingMessages();
     compat::dispatchPendingMessages();
 }
+
+std::shared_ptr<void> hookKeyboard()
+{
+    return {}; // X11 sends keys straight to the window that has the focus.
+}
 } // namespace wrapper::platform
