@@ -10,7 +10,7 @@ namespace
 // The headers are older, but the binary interface of everything used here is the same.
 constexpr clap_version clapVersion { 1, 2, 7 };
 
-const char* features[] { "fx", "glitch", "random", nullptr };
+const char* features[] { "fx", "glitch", "random", "audio-effect", nullptr };
 
 const clap_plugin_descriptor descriptor {
     .clap_version = clapVersion,

@@ -13,11 +13,12 @@ TEST_F (Entry, DescribesOnePlugInAndCreatesNoOther)
     const auto& factory = library.getFactory();
     const auto& d = library.getDescriptor();
 
-    EXPECT_THAT ((std::vector<std::string> { d.id, d.name, d.vendor, d.version, d.description, d.url, d.manual_url,
-                                             d.support_url, d.features[0], d.features[1], d.features[2] }),
-                 testing::ElementsAre ("com.velmora.torvex", "torvex", "Velmora", "1.2.2", "torvex", "", "", "", "fx",
-                                       "glitch", "random"));
-    EXPECT_EQ (d.features[3], nullptr);
+    EXPECT_THAT (
+        (std::vector<std::string> { d.id, d.name, d.vendor, d.version, d.description, d.url, d.manual_url,
+                                    d.support_url, d.features[0], d.features[1], d.features[2], d.features[3] }),
+        testing::ElementsAre ("com.velmora.torvex", "torvex", "Velmora", "1.2.2", "torvex", "", "", "", "fx", "glitch",
+                              "random", "audio-effect"));
+    EXPECT_EQ (d.features[4], nullptr);
 
     for (const auto& version : { d.clap_version, library.getEntry().clap_version })
         EXPECT_EQ (std::tuple (version.major, version.minor, version.revision), std::tuple (1u, 2u, 7u));
