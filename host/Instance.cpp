@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <utility>
 
 namespace host
@@ -42,7 +43,7 @@ std::array<Sample*, mostChannels> pointersTo (const Audio<Sample>& audio)
 }
 } // namespace
 
-Instance::Instance (const Library& library, Extensions offered)
+Instance::Instance (const Library& library, Extensions offered, Creator creator)
 {
     received.events.reserve (roomForReceivedEvents);
 
@@ -53,7 +54,9 @@ Instance::Instance (const Library& library, Extensions offered)
     if (offered == Extensions::none)
         table.get_extension = [] (const clap_host*, const char*) -> const void* { return nullptr; };
 
-    plugin = library.getFactory().create_plugin (&library.getFactory(), &table, library.getDescriptor().id);
+    const auto& factory = library.getFactory();
+    const auto create = [&] { return factory.create_plugin (&factory, &table, library.getDescriptor().id); };
+    plugin = creator == Creator::workerThread ? std::async (std::launch::async, create).get() : create();
 
     if (plugin != nullptr && plugin->init (plugin))
         return;
@@ -79,6 +82,8 @@ const void* Instance::getHostExtension (const clap_host*, const char* id)
         .request_flush = [] (const clap_host* host) { ++self (host).flushRequests; },
     };
 
+    static constexpr clap_host_state state { .mark_dirty = [] (const clap_host* host) { ++self (host).dirtyMarks; } };
+
     static constexpr auto registerTimer = [] (const clap_host* host, uint32_t periodMs, clap_id* timerId)
     {
         *timerId = self (host).nextTimerId++;
@@ -86,9 +91,19 @@ const void* Instance::getHostExtension (const clap_host*, const char* id)
         return true;
     };
 
+    static constexpr auto unregisterTimer = [] (const clap_host* host, clap_id timerId)
+    {
+        const auto wasRunning = self (host).timers.erase (timerId) > 0;
+
+        if (wasRunning && self (host).onTimerReturned)
+            self (host).onTimerReturned();
+
+        return wasRunning;
+    };
+
     static constexpr clap_host_timer_support timerSupport {
         .register_timer = registerTimer,
-        .unregister_timer = [] (const clap_host* host, clap_id timer) { return self (host).timers.erase (timer) > 0; },
+        .unregister_timer = unregisterTimer,
     };
 
     static constexpr auto requestResize = [] (const clap_host* host, uint32_t width, uint32_t height)
@@ -110,6 +125,7 @@ const void* Instance::getHostExtension (const clap_host*, const char* id)
     };
 
     const std::map<std::string_view, const void*> extensions { { CLAP_EXT_PARAMS, &params },
+                                                               { CLAP_EXT_STATE, &state },
                                                                { CLAP_EXT_TIMER_SUPPORT, &timerSupport },
                                                                { CLAP_EXT_GUI, &gui } };
 

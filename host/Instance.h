@@ -29,7 +29,16 @@ public:
         none
     };
 
-    explicit Instance (const Library& library, Extensions offered = Extensions::all);
+    /** CLAP lets any thread create a plug-in. It is always the main thread that initialises it. */
+    enum class Creator
+    {
+        mainThread,
+        workerThread
+    };
+
+    explicit Instance (const Library& library,
+                       Extensions offered = Extensions::all,
+                       Creator creator = Creator::mainThread);
     ~Instance();
 
     const clap_plugin& getPlugin() const { return *plugin; }
@@ -82,6 +91,8 @@ public:
 
     std::atomic<int> flushRequests { 0 };
     int valueRescans = 0;
+    int dirtyMarks = 0;
+    std::function<void()> onTimerReturned;
     std::function<void (uint32_t width, uint32_t height)> onResizeRequest;
 
 private:

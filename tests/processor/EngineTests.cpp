@@ -168,6 +168,16 @@ TEST_F (Engine, TheSeedDecidesTheRunsInAFixedOrderOfDraws)
 
         play (processor.glitchSlices * 6000 - 1);
     }
+
+    const auto take = [this]
+    {
+        rewind();
+        return play (10 * 96000, ownPosition);
+    };
+
+    EXPECT_TRUE (take() == take());
+    set ({ { "deterministic", 0 } });
+    EXPECT_FALSE (take() == take()) << "the seed counts only in deterministic mode";
 }
 
 TEST_F (Engine, TemposOutsideTheRangeAreBounded)

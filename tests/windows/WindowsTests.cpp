@@ -25,12 +25,18 @@ bool runUntil (EditorWindow& window, const std::function<bool()>& condition)
     return false;
 }
 
-/** Where the lever of "Slice Sync" is on the screen. */
-POINT findLever (const EditorWindow& window)
+/** Where a point of the editor's layout is on the screen. */
+POINT toScreen (const EditorWindow& window, int x, int y)
 {
     const auto bounds = window.getBounds();
     const auto scale = bounds.width / 1200.0;
-    return { bounds.x + LONG (137 * scale), bounds.y + LONG (334 * scale) };
+    return { bounds.x + LONG (x * scale), bounds.y + LONG (y * scale) };
+}
+
+/** That of "Slice Sync". */
+POINT findLever (const EditorWindow& window)
+{
+    return toScreen (window, 137, 334);
 }
 
 /** The editor's own window at that point, once it is on the screen there. */
@@ -72,6 +78,34 @@ void click (POINT point)
     SetCursorPos (point.x, point.y);
     mouse_event (MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
     mouse_event (MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+}
+
+void press (std::initializer_list<BYTE> keys)
+{
+    for (const auto key : keys)
+    {
+        keybd_event (key, 0, 0, 0);
+        keybd_event (key, 0, KEYEVENTF_KEYUP, 0);
+    }
+}
+
+/** A DAW's main loop, which takes every key for a shortcut and dispatches none. Runs until the space bar comes. */
+std::vector<WPARAM> takeShortcuts()
+{
+    std::vector<WPARAM> keys;
+
+    for (int turn = 0; turn < 3000 && std::ranges::count (keys, VK_SPACE) == 0; ++turn, Sleep (10))
+    {
+        for (MSG message; PeekMessageW (&message, nullptr, 0, 0, PM_REMOVE);)
+        {
+            if (message.message == WM_KEYDOWN)
+                keys.push_back (message.wParam);
+            else
+                DispatchMessageW (&message);
+        }
+    }
+
+    return keys;
 }
 } // namespace
 
@@ -121,10 +155,55 @@ TEST (Windows, AClickInTheEmbeddedEditorReachesTheHost)
     EXPECT_EQ (events[2].header.type, CLAP_EVENT_PARAM_GESTURE_END);
 }
 
-TEST (Windows, TheEditorRedrawsWhatTheHostChanges)
+TEST (Windows, TheSeedCanBeTypedInAHostThatTakesKeysAsShortcuts)
 {
     const Library library (pluginFile);
     Instance instance (library);
+    instance.flush (EventList().addValue (instance.getParameter ("Deterministic").id, 1.0));
+    EditorWindow window (instance);
+    ASSERT_TRUE (runUntil (window, [&] { return isPainted (window); }));
+
+    click (toScreen (window, 1110, 345));
+    click (toScreen (window, 1110, 345));
+    ASSERT_TRUE (runUntil (window, [] { return HIWORD (GetQueueStatus (QS_MOUSEBUTTON)) == 0; }));
+
+    press ({ '4', '7', '1', '1', VK_RETURN, VK_SPACE });
+    EXPECT_EQ (takeShortcuts(), std::vector<WPARAM> { VK_SPACE });
+
+    const auto seed = instance.getParameter ("Random Seed").id;
+    EXPECT_TRUE (runUntil (window, [&] { return instance.valueToText (seed, instance.getValue (seed)) == "4711"; }));
+}
+
+TEST (Windows, TheEditorClosesWhileItsSaveDialogAsksAQuestion)
+{
+    const Library library (pluginFile);
+    Instance instance (library);
+    const auto file = sandbox::settingsFolder() / "User presets" / "A.xml";
+    sandbox::writeFile (file, "old");
+
+    const auto findDialog = [] { return FindWindowA ("#32770", nullptr); };
+    {
+        EditorWindow window (instance);
+        ASSERT_TRUE (runUntil (window, [&] { return isPainted (window); }));
+
+        click (toScreen (window, 1123, 105));
+        press ({ VK_UP, VK_UP, VK_RIGHT, VK_UP, VK_RETURN }); // Presets, Save preset...
+        ASSERT_TRUE (runUntil (window, [&] { return IsWindowVisible (findDialog()); }));
+
+        auto* const dialog = findDialog();
+        SendMessageW (FindWindowExA (dialog, nullptr, "Edit", nullptr), WM_SETTEXT, 0, LPARAM (L"A.xml"));
+        PostMessageW (dialog, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE (runUntil (window, [&] { return GetWindow (findDialog(), GW_OWNER) == dialog; }));
+    }
+
+    EXPECT_EQ (findDialog(), nullptr);
+    EXPECT_EQ (sandbox::readFile (file), "old");
+}
+
+TEST (Windows, TheEditorRedrawsWhatTheHostChangesAlsoWhenAWorkerThreadCreatedThePlugIn)
+{
+    const Library library (pluginFile);
+    Instance instance (library, Instance::Extensions::all, Instance::Creator::workerThread);
     EditorWindow window (instance);
     ASSERT_TRUE (runUntil (window, [&] { return isPainted (window); }));
 

@@ -24,11 +24,14 @@ struct ClapAudio : PluginFixture
     }
 };
 
-TEST_F (ClapAudio, PassesThroughInBothSampleSizesWithoutATransport)
+TEST_F (ClapAudio, PassesThroughInBothSampleSizesWithoutATransportOrWhileItStands)
 {
     expectSeparateBuffersToPassThrough<float>();
     expectSeparateBuffersToPassThrough<double>();
     EXPECT_THAT (play (8), Each (1.0));
+
+    const auto stopped = host::Transport { .sampleRate = 44100.0, .isPlaying = false }.toEvent();
+    EXPECT_THAT (play (1024, {}, &stopped), Each (1.0));
 }
 
 TEST_F (ClapAudio, AMissingInputChannelIsSilent)

@@ -3,6 +3,7 @@
 #include "tests/wrapper/PluginFixture.h"
 
 #include <clap/ext/note-ports.h>
+#include <clap/ext/timer-support.h>
 
 namespace
 {
@@ -82,13 +83,17 @@ TEST (Reloading, TheLibraryReallyUnloadsAndWorksAgain)
 {
     for (int round = 0; round < 3; ++round)
     {
+        auto holdsTimer = false;
         {
             const host::Library library (TORVEX_CLAP_FILE);
             host::Instance instance (library);
+            holdsTimer = instance.getPlugin().get_extension (&instance.getPlugin(), CLAP_EXT_TIMER_SUPPORT) != nullptr;
+            instance.onTimerReturned = [&] { holdsTimer = false; };
             instance.idle();
             EXPECT_TRUE (instance.loadState (instance.saveState()));
         }
 
+        EXPECT_FALSE (holdsTimer);
         EXPECT_FALSE (host::sharedLibrary::isLoaded (TORVEX_CLAP_FILE));
     }
 }

@@ -20,6 +20,11 @@ constexpr clap_id idOf (std::string_view parameterId)
 class PluginFixture : public testing::Test
 {
 protected:
+    explicit PluginFixture (host::Instance::Creator creator = host::Instance::Creator::mainThread)
+        : instance (library, host::Instance::Extensions::all, creator)
+    {
+    }
+
     /** Processes one block of a constant 1 in 64 bits, and returns its left channel. */
     std::vector<double>
     play (uint32_t frames, const host::EventList& events = {}, const clap_event_transport* transport = nullptr)
@@ -45,5 +50,5 @@ protected:
     }
 
     host::Library library { TORVEX_CLAP_FILE };
-    host::Instance instance { library };
+    host::Instance instance;
 };

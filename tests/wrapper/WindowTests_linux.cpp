@@ -6,6 +6,7 @@
 #include "tests/wrapper/PluginFixture.h"
 
 #include <future>
+#include <set>
 
 namespace
 {
@@ -33,13 +34,17 @@ constexpr auto toPresets = "Up Up Right";
 class EmbeddedEditor : public PluginFixture
 {
 protected:
+    using PluginFixture::PluginFixture;
+
     /** Runs the host's main loop until the condition holds. The limit is only there to end a failing test. */
     [[nodiscard]] bool runUntil (const std::function<bool()>& condition)
     {
         for (const auto limit = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < limit;)
         {
             window ? void (window->handleEvents()) : instance.idle();
-            std::ranges::copy (audio.takeEvents(), std::back_inserter (events));
+
+            if (audio)
+                std::ranges::copy (audio->takeEvents(), std::back_inserter (events));
 
             if (condition())
                 return true;
@@ -67,16 +72,32 @@ protected:
     }
 
     /** Red, green and blue. */
-    std::array<int, 3> colourAt (Point point) const
+    std::array<int, 3> colourAt (Point point, const host::NativeWindow* otherWindow = nullptr) const
     {
-        const auto bounds = window->getBounds();
+        const auto bounds = otherWindow != nullptr ? otherWindow->getBounds() : window->getBounds();
         const auto pixel = int (screen.pixelAt (bounds.x + point.x, bounds.y + point.y));
         return { pixel >> 16, pixel >> 8 & 0xff, pixel & 0xff };
     }
 
     bool isLight (Point point) const { return std::ranges::min (colourAt (point)) > 120; }
-    bool showsRed (Point point) const { return colourAt (point)[0] > colourAt (point)[1] + 60; }
     bool showsGreen (Point point) const { return colourAt (point)[1] > colourAt (point)[0] + 60; }
+
+    bool showsRed (Point point, const host::NativeWindow* otherWindow = nullptr) const
+    {
+        const auto colour = colourAt (point, otherWindow);
+        return colour[0] > colour[1] + 60;
+    }
+
+    /** One pixel of each slice, along the scope's top edge. */
+    auto lookAtScope() const
+    {
+        std::vector<std::array<int, 3>> colours;
+
+        for (int x = 25; x < 799; x += 50)
+            colours.push_back (colourAt ({ x, 247 }));
+
+        return colours;
+    }
 
     bool hasSize (int width, int height) const
     {
@@ -121,14 +142,18 @@ protected:
     }
 
     const XScreen screen;
-    host::AudioThread audio { instance, host::makeDrumLoop (120.0, 1), 120.0 };
+    std::optional<host::AudioThread> audio { std::in_place, instance, host::makeDrumLoop (120.0, 1), 120.0 };
     std::optional<host::EditorWindow> window;
     std::vector<host::EventList::Event> events;
 };
 
-TEST_F (EmbeddedEditor, ADraggedKnobReachesTheHostAsOneGesture)
+TEST_F (EmbeddedEditor, TheScopeMovesAndADraggedKnobReachesTheHostAsOneGesture)
 {
     ASSERT_NO_FATAL_FAILURE (open());
+
+    // More pictures than the opening of the window could account for.
+    std::set<decltype (lookAtScope())> pictures;
+    EXPECT_TRUE (runUntil ([&] { return pictures.insert (lookAtScope()), pictures.size() > 5; }));
 
     // 250 pixels are the whole range.
     mouseAt (reverseKnob, "mousedown 1 mousemove_relative -- 0 -25");
@@ -136,6 +161,26 @@ TEST_F (EmbeddedEditor, ADraggedKnobReachesTheHostAsOneGesture)
     xdotool ("mousemove_relative -- 0 -25 mouseup 1");
     ASSERT_TRUE (hears ("reverse_chance", "end"));
     EXPECT_THAT (heardOf ("reverse_chance"), ElementsAre ("begin", "23.0%", "33.0%", "end"));
+}
+
+TEST_F (EmbeddedEditor, AnEditThatTheHostNeverFetchesMarksTheProjectButARestoreDoesNot)
+{
+    // The blocks cease without stop_processing, and no request for a flush is answered.
+    audio.reset();
+    instance.activate (48000.0, 16);
+    play (16);
+
+    host::Instance other (library);
+    other.flush (host::EventList().addValue (idOf ("mix_amount"), 0.5));
+    ASSERT_NO_FATAL_FAILURE (open());
+    ASSERT_TRUE (instance.loadState (other.saveState()));
+    ASSERT_TRUE (shell ("sleep 1"));
+    EXPECT_EQ (instance.dirtyMarks, 0);
+
+    instance.flushRequests = 0;
+    mouseAt (reverseKnob, "mousedown 1 mousemove_relative -- 0 -25 mouseup 1");
+    EXPECT_TRUE (runUntil ([this] { return instance.dirtyMarks > 0; }));
+    EXPECT_GT (instance.flushRequests, 0);
 }
 
 TEST_F (EmbeddedEditor, EngageLatchesWhenHeldAndLetsGoAtTheNextClick)
@@ -185,6 +230,19 @@ TEST_F (EmbeddedEditor, TheHostsWindowFollowsTheChosenSizeTimesTheHostsScale)
 
     window.emplace (instance, 1.5);
     EXPECT_TRUE (runUntil ([this] { return hasSize (1800, 554) && showsRed ({ 208, 217 }); }));
+    EXPECT_EQ (instance.dirtyMarks, 2) << "one for each of the two settings";
+}
+
+TEST_F (EmbeddedEditor, ItMovesToASecondParent)
+{
+    host::NativeWindow second ("second");
+    ASSERT_NO_FATAL_FAILURE (open());
+
+    const auto handle = second.getHandle();
+    ASSERT_TRUE (instance.getExtension<clap_plugin_gui> (CLAP_EXT_GUI).set_parent (&instance.getPlugin(), &handle));
+    second.showWithSize (799, 345);
+    EXPECT_TRUE (runUntil ([&] { return ! showsRed (engageButton) && showsRed (engageButton, &second); }));
+    window.reset(); // The editor has to go before the window that it is in now.
 }
 
 TEST_F (EmbeddedEditor, ClosingItWithAnythingOpenLeavesTheAudioRunning)
@@ -207,8 +265,8 @@ TEST_F (EmbeddedEditor, ClosingItWithAnythingOpenLeavesTheAudioRunning)
         window.reset();
         xdotool ("mouseup 1");
 
-        const auto played = audio.getBlocksPlayed();
-        ASSERT_TRUE (runUntil ([&] { return audio.getBlocksPlayed() > played + 10; }));
+        const auto played = audio->getBlocksPlayed();
+        ASSERT_TRUE (runUntil ([&] { return audio->getBlocksPlayed() > played + 10; }));
     }
 
     EXPECT_THAT (heardOf ("repeat_3quarters"), ElementsAre ("begin", "10.0%", "end"));
@@ -226,6 +284,40 @@ TEST_F (EmbeddedEditor, OnlyAnEmbeddedWindowOfItsOwnSizeIsOffered)
     EXPECT_FALSE (gui.set_size (plugin, 900, 400));
     EXPECT_FALSE (gui.set_scale (plugin, std::nan ("")));
     // The editor is left to go with the instance, as some hosts leave it.
+}
+
+TEST_F (EmbeddedEditor, TheHostsScaleHoldsForEveryLaterEditor)
+{
+    const auto& gui = instance.getExtension<clap_plugin_gui> (CLAP_EXT_GUI);
+    const auto* plugin = &instance.getPlugin();
+    EXPECT_TRUE (gui.set_scale (plugin, 2.0));
+
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        ASSERT_TRUE (gui.create (plugin, CLAP_WINDOW_API_X11, false));
+        EXPECT_TRUE (gui.set_size (plugin, 1598, 690));
+        gui.destroy (plugin);
+    }
+}
+
+TEST_F (EmbeddedEditor, AHostWithoutTimersIsRefusedOne)
+{
+    const host::Instance bare (library, host::Instance::Extensions::none);
+    const auto& gui = bare.getExtension<clap_plugin_gui> (CLAP_EXT_GUI);
+    EXPECT_FALSE (gui.create (&bare.getPlugin(), CLAP_WINDOW_API_X11, false));
+}
+
+struct CreatedOnAWorkerThread : EmbeddedEditor
+{
+    CreatedOnAWorkerThread() : EmbeddedEditor (host::Instance::Creator::workerThread) {}
+};
+
+TEST_F (CreatedOnAWorkerThread, TheEditorAndItsMenuWork)
+{
+    ASSERT_NO_FATAL_FAILURE (open());
+    chooseFromMenu (toPresets, "Down Right Down"); // Corvane, sdrawkcaB
+    EXPECT_TRUE (hears ("reverse_chance", "100.0%"));
+    EXPECT_GT (instance.flushRequests, 0) << "the change was made on the main thread";
 }
 
 using WithoutADisplay = PluginFixture;
