@@ -2,8 +2,8 @@
 
 #include "tests/processor/EngineFixture.h"
 
-/** The engine's rules written out the slow and obvious way, one sample at a time. It shares no code
-    with the engine but the key table, and takes its parameters from a processor that never plays.
+/** The engine's rules written out the slow and obvious way, one sample at a time. Of the engine's code
+    it shares only MidiControl, all of it, and it takes its parameters from a processor that never plays.
 */
 class SampleBySampleModel
 {
