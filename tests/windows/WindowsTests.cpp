@@ -73,11 +73,17 @@ bool isPainted (const EditorWindow& window)
     return std::ranges::adjacent_find (pixels, std::not_equal_to()) != pixels.end();
 }
 
-void click (POINT point)
+void click (EditorWindow& window, POINT point, int times = 1)
 {
+    // The pointer rests first. On a busy machine a click right after the window has opened can get lost.
     SetCursorPos (point.x, point.y);
-    mouse_event (MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-    mouse_event (MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    runUntil (window, [turns = 0]() mutable { return ++turns > 50; });
+
+    for (int i = 0; i < times; ++i)
+    {
+        mouse_event (MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+        mouse_event (MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    }
 }
 
 void press (std::initializer_list<BYTE> keys)
@@ -144,7 +150,7 @@ TEST (Windows, AClickInTheEmbeddedEditorReachesTheHost)
     EditorWindow window (instance);
     ASSERT_TRUE (runUntil (window, [&] { return isPainted (window); }));
 
-    click (findLever (window));
+    click (window, findLever (window));
 
     const auto& events = instance.received.events;
     ASSERT_TRUE (runUntil (window, [&] { return instance.flush(), events.size() >= 3; }));
@@ -163,8 +169,7 @@ TEST (Windows, TheSeedCanBeTypedInAHostThatTakesKeysAsShortcuts)
     EditorWindow window (instance);
     ASSERT_TRUE (runUntil (window, [&] { return isPainted (window); }));
 
-    click (toScreen (window, 1110, 345));
-    click (toScreen (window, 1110, 345));
+    click (window, toScreen (window, 1110, 345), 2);
     ASSERT_TRUE (runUntil (window, [] { return HIWORD (GetQueueStatus (QS_MOUSEBUTTON)) == 0; }));
 
     press ({ '4', '7', '1', '1', VK_RETURN, VK_SPACE });
@@ -186,7 +191,7 @@ TEST (Windows, TheEditorClosesWhileItsSaveDialogAsksAQuestion)
         EditorWindow window (instance);
         ASSERT_TRUE (runUntil (window, [&] { return isPainted (window); }));
 
-        click (toScreen (window, 1123, 105));
+        click (window, toScreen (window, 1123, 105));
         press ({ VK_UP, VK_UP, VK_RIGHT, VK_UP, VK_RETURN }); // Presets, Save preset...
         ASSERT_TRUE (runUntil (window, [&] { return IsWindowVisible (findDialog()); }));
 
